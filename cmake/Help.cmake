@@ -1,0 +1,1 @@
+# The help file Velmoraq.HLP is generated next to the executable.

@@ -1,0 +1,1 @@
+# Language files (*.PLC) are copied next to the executable.

@@ -1,0 +1,6 @@
+#pragma once
+
+class frmVelmoraq;
+
+// Gives every control its designed caption, position, size, colours, font and flags.
+void DesignControls(frmVelmoraq& f);

@@ -1,0 +1,199 @@
+#include "app/BuiltInListing.h"
+#include "app/frmVelmoraq.h"
+#include "ui/App.h"
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using ui::Round;
+
+namespace {
+
+double px() {
+    return ui::Screen::TwipsPerPixelX;
+}
+double py() {
+    return ui::Screen::TwipsPerPixelY;
+}
+
+QString RowName(int row, const QString& column) {
+    return QStringLiteral("Zeile %1, %2").arg(row).arg(column);
+}
+
+void NameRow(frmVelmoraq& f, int i) {
+    f.txtCode[i].SetAccessibleName(RowName(i, QStringLiteral("Programmtext")));
+    f.txtErg1[i].SetAccessibleName(RowName(i, QStringLiteral("Werte 1")));
+    f.txtErg2[i].SetAccessibleName(RowName(i, QStringLiteral("Werte 2")));
+    f.txtEbene[i].SetAccessibleName(RowName(i, QStringLiteral("Meldung")));
+}
+
+// Step 7: the value and message columns follow the code column, one pixel apart; the
+// message column ends where "E&xit" ends.
+void LayOutHeaderColumns(frmVelmoraq& f) {
+    f.txtErg1[0].SetLeft(f.txtCode[0].Left() + f.txtCode[0].Width() + px());
+    f.txtErg2[0].SetLeft(f.txtErg1[0].Left() + f.txtErg1[0].Width() + px());
+    f.txtEbene[0].SetLeft(f.txtErg2[0].Left() + f.txtErg2[0].Width() + px());
+    f.txtEbene[0].SetWidth(f.cmdEnde.Left() + f.cmdEnde.Width() - f.txtEbene[0].Left());
+}
+
+// Step 8: rows 1 to LetzteZeile, edge to edge below the designed header position.
+void LoadListingRows(frmVelmoraq& f) {
+    for (int i = 1; i <= f.LetzteZeile; ++i) {
+        f.txtCode.Load(i);
+        f.txtErg1.Load(i);
+        f.txtErg2.Load(i);
+        f.txtEbene.Load(i);
+        f.chkStop.Load(i);
+        const std::initializer_list<ui::Control*> row = {
+            &f.txtCode[i], &f.txtErg1[i], &f.txtErg2[i], &f.txtEbene[i], &f.chkStop[i]};
+        for (ui::Control* c : row)
+            c->SetVisible(true);
+        const double top = f.txtCode[i - 1].Top() + f.txtCode[i - 1].Height();
+        for (ui::Control* c : row)
+            c->SetTop(top);
+        f.txtCode[i].SetText(f.ProgrammText[i]);
+        NameRow(f, i);
+    }
+}
+
+// Step 16: each cell three pixels and an index label's width after the previous one.
+void LoadElementRow(frmVelmoraq& f) {
+    for (int i = 1; i <= 14; ++i) {
+        f.lblElement.Load(i);
+        f.lblNr.Load(i);
+        f.txtElement.Load(i);
+        f.lblElement[i].SetVisible(true);
+        f.lblNr[i].SetVisible(true);
+        f.lblElement[i].SetLeft(f.lblElement[i - 1].Left() + f.lblElement[i - 1].Width() +
+                                3 * px() + f.NrAbstand);
+        f.txtElement[i].SetLeft(f.lblElement[i].Left());
+        f.txtElement[i].SetTop(f.lblElement[i].Top());
+        f.lblNr[i].SetLeft(f.lblElement[i].Left() - f.NrAbstand);
+        f.lblNr[i].SetCaption(QString::number(i + 1));
+    }
+}
+
+// Step 17: the buttons stand 10 pixels below the last listing row.
+void LayOutButtonRow(frmVelmoraq& f) {
+    const auto& last = f.txtCode[f.LetzteZeile];
+    f.cmdWeiter.SetTop(last.Top() + last.Height() + 10 * py());
+    const double top = f.cmdWeiter.Top();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.chkFreigabe, &f.cmdNeu, &f.cmdSort,
+                                                              &f.cmdTest, &f.cmdEnde, &f.lblTest})
+        c->SetTop(top);
+}
+
+// Step 18: the white copy one pixel up and left of the black one gives a raised look.
+void LayOutCopyright(frmVelmoraq& f) {
+    f.lblId[0].SetCaption(ui::App::LegalCopyright());
+    f.lblId[0].SetTop(f.cmdWeiter.Top() + f.cmdWeiter.Height() - f.lblId[0].Height());
+    f.lblId[1].SetCaption(ui::App::LegalCopyright());
+    f.lblId[1].SetLeft(f.lblId[0].Left() - px());
+    f.lblId[1].SetTop(f.lblId[0].Top() - py());
+}
+
+// Step 20.
+void SetSwapGeometry(frmVelmoraq& f) {
+    f.ZeileOben = Round(f.lblElement[0].Top());
+    f.HubOben = Round(f.ZeileOben - f.lblElement[0].Height() - 3 * py());
+    f.SchrittHoch = Round(-py());
+    f.SchrittRunter = -f.SchrittHoch;
+    f.SchrittRechts = Round(px());
+}
+
+void ShowCentred(frmVelmoraq& f) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    f.move(screen.x() + (screen.width() - ui::PixelsX(f.Width())) / 2,
+           screen.y() + (screen.height() - ui::PixelsY(f.Height())) / 2);
+    f.show();
+}
+
+// Step 24: true when the screen is wide enough; otherwise says so and ends.
+bool ScreenWideEnough() {
+    const int width = Round(ui::Screen::Width()) / Round(ui::Screen::TwipsPerPixelX);
+    if (width >= 1024)
+        return true;
+    ui::MsgBox(
+        QStringLiteral("Die Bildschirm-Auflösung ist\r\ndann doch etwas zu klein!\r\nSchade!"),
+        ui::MsgIcon::Stop, QStringLiteral("Fehler"));
+    ui::App::End();
+    return false;
+}
+
+void LayOutHeaderRow(frmVelmoraq& f) {
+    f.txtCode[0].SetText(QStringLiteral("    Programmtext: Allgemein"));
+    f.txtErg1[0].SetText(QStringLiteral("   Werte"));
+    f.txtErg2[0].SetText(QStringLiteral("   Werte"));
+    f.txtEbene[0].SetText(QStringLiteral("   Meldungen"));
+    for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene})
+        (*column)[0].SetFontBold(true);
+    for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene})
+        (*column)[0].SetTop((*column)[1].Top() - (*column)[0].Height() - py());
+}
+
+void CentrePointer(ui::Label& pointer, const ui::Label& cell) {
+    pointer.SetLeft(cell.Left() + Round(cell.Width()) / 2 - Round(pointer.Width()) / 2);
+}
+
+} // namespace
+
+void frmVelmoraq::Form_Load() {
+    FarbeAusserhalb = 13619151;
+    setWindowTitle(
+        QStringLiteral("Velmoraq Version %1.%2").arg(ui::App::Major).arg(ui::App::Minor));
+    lblTemp[1].SetBackColor(FarbeAusserhalb);
+    EinzelModus = false;
+    chkEinzel.SetValue(0);
+
+    ProgrammText = BuiltInListing();
+    LetzteZeile = static_cast<std::int32_t>(ProgrammText.size()) - 1;
+    CodeZeilen = QStringList(LetzteZeile + 1, QString());
+
+    NameRow(*this, 0);
+    LayOutHeaderColumns(*this);
+    LoadListingRows(*this);
+    for (int i = 0; i <= LetzteZeile; ++i)
+        if (ProgrammText[i].isEmpty())
+            chkStop[i].SetVisible(false);
+
+    menProgrammTextSprache[0].SetChecked(true);
+    cmdWeiter.SetEnabled(false);
+
+    lblTemp[0].SetTop(lblElement[0].Top());
+    lblTemp[1].SetTop(lblElement[0].Top());
+    NrAbstand = Round(lblElement[0].Left() - lblNr[0].Left());
+    lblTemp[0].SetVisible(false);
+    lblTemp[1].SetVisible(false);
+    txtElement[0].SetVisible(false);
+    txtElement[0].SetLeft(lblElement[0].Left());
+    txtElement[0].SetTop(lblElement[0].Top());
+    LoadElementRow(*this);
+    LayOutButtonRow(*this);
+    LayOutCopyright(*this);
+
+    SetHeight(cmdWeiter.Top() + cmdWeiter.Height() + 55 * py());
+    SetWidth(lblElement[14].Left() + lblElement[14].Height() + 4 * lblNr[0].Left() + 5 * px());
+    SetSwapGeometry(*this);
+
+    for (int i = 0; i <= 14; ++i)
+        Daten[i] = 1001 + i;
+    for (int i = 0; i <= 14; ++i)
+        lblElement[i].SetCaption(QString::number(Daten[i]));
+
+    ShowCentred(*this);
+    if (!ScreenWideEnough())
+        return;
+
+    chkEinzel.SetLeft(txtCode[0].Left() + txtCode[0].Width() - chkEinzel.Width());
+    chkEinzel.SetTop(txtErg1[24].Top());
+    chkEinzel.ZOrder(0);
+    LayOutHeaderRow(*this);
+    lblMerk.SetLeft(lblElement[7].Left());
+    CentrePointer(lblZeiger[0], lblElement[0]);
+    CentrePointer(lblZeiger[1], lblElement[14]);
+    txtTOP.SetTop(txtCode[0].Top());
+    txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - px());
+    cmdNeu.SetFocus();
+}

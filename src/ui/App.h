@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// What the program knows about itself: version, copyright, and how it ends.
+namespace ui::App {
+
+constexpr int Major = 2;
+constexpr int Minor = 1;
+QString LegalCopyright();
+
+// Ends the program at once with exit code 0; no further code of the program runs.
+// Under a test's hook the caller returns right after it instead.
+void End();
+// Tests replace the end of the program with a hook that records it.
+void SetEndHook(std::function<void()> hook);
+
+} // namespace ui::App

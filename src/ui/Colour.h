@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// Colours are &H00BBGGRR integers; a value with the top bit set names a system colour.
+namespace ui {
+
+constexpr std::int32_t SystemColour(int index) {
+    return static_cast<std::int32_t>(0x80000000u | static_cast<unsigned>(index));
+}
+
+constexpr std::int32_t ActiveBorder = SystemColour(0x0A);
+constexpr std::int32_t WindowBackground = SystemColour(0x05);
+constexpr std::int32_t WindowText = SystemColour(0x08);
+constexpr std::int32_t ButtonFace = SystemColour(0x0F);
+constexpr std::int32_t ButtonText = SystemColour(0x12);
+
+QColor ToQColor(std::int32_t colour);
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+enum class MsgIcon { Information, Stop };
+
+// A modal message box with one OK button; returns when it is closed.
+void MsgBox(const QString& text, MsgIcon icon, const QString& title);
+
+// Tests answer message boxes through this hook instead of a real dialog.
+using MsgBoxHook = std::function<void(const QString& text, MsgIcon icon, const QString& title)>;
+void SetMsgBoxHook(MsgBoxHook hook);
+
+} // namespace ui

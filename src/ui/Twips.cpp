@@ -1,0 +1,23 @@
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+double Screen::TwipsPerPixelX = 15.0;
+double Screen::TwipsPerPixelY = 15.0;
+
+void Screen::Init() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        TwipsPerPixelX = 1440.0 / screen->logicalDotsPerInchX();
+        TwipsPerPixelY = 1440.0 / screen->logicalDotsPerInchY();
+    }
+}
+
+double Screen::Width() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * TwipsPerPixelX : 0.0;
+}
+
+} // namespace ui

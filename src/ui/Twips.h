@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Geometry is kept in twips (1/1440 inch) and mapped to screen pixels here.
+namespace ui {
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+inline std::int32_t Round(double value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+struct Screen {
+    // Twips in one screen pixel; 15 at 96 logical DPI.
+    static double TwipsPerPixelX;
+    static double TwipsPerPixelY;
+    // Screen width in twips.
+    static double Width();
+    // Reads the pixel size from the primary screen's logical DPI.
+    static void Init();
+};
+
+inline int PixelsX(double twips) {
+    return Round(twips / Screen::TwipsPerPixelX);
+}
+inline int PixelsY(double twips) {
+    return Round(twips / Screen::TwipsPerPixelY);
+}
+
+} // namespace ui

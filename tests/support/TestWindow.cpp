@@ -1,0 +1,28 @@
+#include "support/TestWindow.h"
+
+#include "ui/App.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+TestWindow::TestWindow(const Prepare& prepare) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::Screen::Init();
+    ui::SetMsgBoxHook([this](const QString& text, ui::MsgIcon icon, const QString& title) {
+        messages.push_back({text, icon, title});
+        if (onMessage)
+            onMessage(messages.back());
+    });
+    ui::App::SetEndHook([this] { ++ends; });
+    if (prepare)
+        prepare(folder.path());
+    window = std::make_unique<frmVelmoraq>(WindowSettings{folder.path(), &pacer});
+    window->Form_Load();
+}
+
+TestWindow::~TestWindow() {
+    window.reset();
+    ui::SetMsgBoxHook({});
+    ui::App::SetEndHook({});
+}
