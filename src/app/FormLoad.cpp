@@ -1,5 +1,6 @@
 #include "app/BuiltInListing.h"
 #include "app/frmVelmoraq.h"
+#include "trace/ListingRows.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
@@ -133,10 +134,6 @@ void LayOutHeaderRow(frmVelmoraq& f) {
         (*column)[0].SetTop((*column)[1].Top() - (*column)[0].Height() - py());
 }
 
-void CentrePointer(ui::Label& pointer, const ui::Label& cell) {
-    pointer.SetLeft(cell.Left() + Round(cell.Width()) / 2 - Round(pointer.Width()) / 2);
-}
-
 } // namespace
 
 void frmVelmoraq::Form_Load() {
@@ -191,8 +188,8 @@ void frmVelmoraq::Form_Load() {
     chkEinzel.ZOrder(0);
     LayOutHeaderRow(*this);
     lblMerk.SetLeft(lblElement[7].Left());
-    CentrePointer(lblZeiger[0], lblElement[0]);
-    CentrePointer(lblZeiger[1], lblElement[14]);
+    Mittig(lblZeiger[0], lblElement[0]);
+    Mittig(lblZeiger[1], lblElement[14]);
     txtTOP.SetTop(txtCode[0].Top());
     txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - px());
     cmdNeu.SetFocus();
