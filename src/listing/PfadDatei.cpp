@@ -1,0 +1,8 @@
+#include "listing/PfadDatei.h"
+
+#include <QDir>
+
+QString PfadDatei(const QString& ordner, const QString& datei) {
+    const QChar separator = QDir::separator();
+    return ordner.endsWith(separator) ? ordner + datei : ordner + separator + datei;
+}

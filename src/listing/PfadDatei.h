@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// A folder, one separator if the folder does not already end with one, and a file name.
+QString PfadDatei(const QString& ordner, const QString& datei);
