@@ -159,9 +159,48 @@ void DesignTabOrder(frmVelmoraq& f) {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void NameControls(frmVelmoraq& f) {
+    const std::pair<ui::Control*, const char*> controls[] = {
+        {&f.txtTOP, "txtTOP"},       {&f.chkEinzel, "chkEinzel"}, {&f.chkFreigabe, "chkFreigabe"},
+        {&f.cmdWeiter, "cmdWeiter"}, {&f.cmdEnde, "cmdEnde"},     {&f.cmdTest, "cmdTest"},
+        {&f.cmdSort, "cmdSort"},     {&f.cmdNeu, "cmdNeu"},       {&f.lblMerk, "lblMerk"},
+        {&f.lblTest, "lblTest"}};
+    for (const auto& [control, name] : controls)
+        control->SetName(QString::fromLatin1(name));
+    const std::pair<ui::MenuItem*, const char*> menus[] = {
+        {&f.menDatei, "menDatei"},
+        {&f.menDateiBeenden, "menDateiBeenden"},
+        {&f.menBearbeiten, "menBearbeiten"},
+        {&f.menBearbeitenNeueDaten, "menBearbeitenNeueDaten"},
+        {&f.menBearbeitenNeuErzeugen, "menBearbeitenNeuErzeugen"},
+        {&f.menBearbeitenGuenstigeDaten, "menBearbeitenGuenstigeDaten"},
+        {&f.menBearbeitenUnGuenstigeDaten, "menBearbeitenUnGuenstigeDaten"},
+        {&f.menBearbeitenSortieren, "menBearbeitenSortieren"},
+        {&f.menBearbeitenFreigeben, "menBearbeitenFreigeben"},
+        {&f.menProgrammText, "menProgrammText"},
+        {&f.menHilfe, "menHilfe"},
+        {&f.menHilfeWhatThis, "menHilfeWhatThis"},
+        {&f.menHilfeHilfe, "menHilfeHilfe"},
+        {&f.menHilfeInhalt, "menHilfeInhalt"},
+        {&f.menHilfeThemen, "menHilfeThemen"},
+        {&f.menHilfeThemenWarum, "menHilfeThemenWarum"},
+        {&f.menHilfeThemenAlgorithmus, "menHilfeThemenAlgorithmus"},
+        {&f.menHilfeThemenStruktogramm, "menHilfeThemenStruktogramm"},
+        {&f.menHilfeThemenVBCode, "menHilfeThemenVBCode"},
+        {&f.menHilfeProg, "menHilfeProg"},
+        {&f.menHilfeProgVelmoraq, "menHilfeProgVelmoraq"},
+        {&f.menHilfeProgSprachen, "menHilfeProgSprachen"},
+        {&f.menHilfeProgAllgemein, "menHilfeProgAllgemein"},
+        {&f.menHilfeProgVerbesserung, "menHilfeProgVerbesserung"},
+        {&f.menHilfeAutor, "menHilfeAutor"}};
+    for (const auto& [menu, name] : menus)
+        menu->SetName(QString::fromLatin1(name));
+}
+
 } // namespace
 
 void DesignControls(frmVelmoraq& f) {
+    NameControls(f);
     DesignListing(f);
     DesignElementRow(f);
     DesignButtonRow(f);

@@ -25,6 +25,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
       menProgrammText(menuBar(), mnuProgrammText),
       menProgrammTextSprache(
+          QStringLiteral("menProgrammTextSprache"),
           std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
       menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
@@ -48,6 +49,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
     menDatei.HelpContextID = 10;
 
+    // The icon lives in the program library's resources.
+    Q_INIT_RESOURCE(velmoraq);
     setObjectName(QStringLiteral("frmVelmoraq"));
     setWindowTitle(QStringLiteral("Velmoraq"));
     setWindowIcon(QIcon(QStringLiteral(":/velmoraq.svg")));
@@ -101,7 +104,8 @@ void frmVelmoraq::ApplyOuterSize() {
 
 void frmVelmoraq::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The frame is known only once the window manager has framed the window.
+    ApplyOuterSize();
+    // A window manager may report its frame only after the window is mapped.
     QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
 }
 

@@ -43,26 +43,35 @@ private:
 public:
     // Controls, in their designed order.
     ui::TextBox txtTOP{client};
-    ui::ControlArray<ui::TextBox> txtCode{std::make_unique<ui::TextBox>(client)};
+    ui::ControlArray<ui::TextBox> txtCode{QStringLiteral("txtCode"),
+                                          std::make_unique<ui::TextBox>(client)};
     ui::CheckBox chkEinzel{client};
     ui::HelpDialog cdlHelp;
     ui::CheckBox chkFreigabe{client, true};
-    ui::ControlArray<ui::TextBox> txtElement{std::make_unique<ui::TextBox>(client)};
+    ui::ControlArray<ui::TextBox> txtElement{QStringLiteral("txtElement"),
+                                             std::make_unique<ui::TextBox>(client)};
     ui::CommandButton cmdWeiter{client};
-    ui::ControlArray<ui::CheckBox> chkStop{std::make_unique<ui::CheckBox>(client)};
-    ui::ControlArray<ui::TextBox> txtEbene{std::make_unique<ui::TextBox>(client)};
-    ui::ControlArray<ui::TextBox> txtErg2{std::make_unique<ui::TextBox>(client)};
-    ui::ControlArray<ui::TextBox> txtErg1{std::make_unique<ui::TextBox>(client)};
+    ui::ControlArray<ui::CheckBox> chkStop{QStringLiteral("chkStop"),
+                                           std::make_unique<ui::CheckBox>(client)};
+    ui::ControlArray<ui::TextBox> txtEbene{QStringLiteral("txtEbene"),
+                                           std::make_unique<ui::TextBox>(client)};
+    ui::ControlArray<ui::TextBox> txtErg2{QStringLiteral("txtErg2"),
+                                          std::make_unique<ui::TextBox>(client)};
+    ui::ControlArray<ui::TextBox> txtErg1{QStringLiteral("txtErg1"),
+                                          std::make_unique<ui::TextBox>(client)};
     ui::CommandButton cmdEnde{client};
     ui::CommandButton cmdTest{client};
     ui::CommandButton cmdSort{client};
     ui::CommandButton cmdNeu{client};
-    ui::ControlArray<ui::Label> lblZeiger{std::make_unique<ui::Label>(client)};
-    ui::ControlArray<ui::Label> lblTemp{std::make_unique<ui::Label>(client)};
-    ui::ControlArray<ui::Label> lblId{std::make_unique<ui::Label>(client)};
-    ui::ControlArray<ui::Label> lblNr{std::make_unique<ui::Label>(client)};
+    ui::ControlArray<ui::Label> lblZeiger{QStringLiteral("lblZeiger"),
+                                          std::make_unique<ui::Label>(client)};
+    ui::ControlArray<ui::Label> lblTemp{QStringLiteral("lblTemp"),
+                                        std::make_unique<ui::Label>(client)};
+    ui::ControlArray<ui::Label> lblId{QStringLiteral("lblId"), std::make_unique<ui::Label>(client)};
+    ui::ControlArray<ui::Label> lblNr{QStringLiteral("lblNr"), std::make_unique<ui::Label>(client)};
     ui::Label lblMerk{client};
-    ui::ControlArray<ui::Label> lblElement{std::make_unique<ui::Label>(client)};
+    ui::ControlArray<ui::Label> lblElement{QStringLiteral("lblElement"),
+                                           std::make_unique<ui::Label>(client)};
     ui::Label lblTest{client};
 
     // Menus.

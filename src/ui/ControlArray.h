@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cassert>
 #include <memory>
 #include <vector>
@@ -10,11 +11,14 @@ namespace ui {
 // item i as a copy of item 0 with its current properties, hidden until made visible.
 template <class T> class ControlArray {
 public:
-    explicit ControlArray(std::unique_ptr<T> first) { Add(std::move(first)); }
+    // Item i is named `name`_i, so tests and accessibility tools find it.
+    ControlArray(QString name, std::unique_ptr<T> first) : name_(std::move(name)) {
+        Add(std::move(first));
+    }
 
-    // A further designed item (not loaded).
     void Add(std::unique_ptr<T> item) {
         item->Index = static_cast<int>(items_.size());
+        item->SetName(name_ + QLatin1Char('_') + QString::number(item->Index));
         items_.push_back(std::move(item));
     }
 
@@ -35,6 +39,7 @@ public:
     int UBound() const { return Count() - 1; }
 
 private:
+    QString name_;
     std::vector<std::unique_ptr<T>> items_;
 };
 

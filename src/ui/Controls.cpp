@@ -54,6 +54,10 @@ Control::~Control() {
     delete widget_.data();
 }
 
+void Control::SetName(const QString& name) {
+    widget_->setObjectName(name);
+}
+
 void Control::SetLeft(double twips) {
     left_ = twips;
     ApplyGeometry();
@@ -409,6 +413,10 @@ MenuItem::MenuItem(QWidget* container, const QString& caption)
 MenuItem::MenuItem(QWidget* container, QMenu* submenu)
     : container_(container), action_(submenu->menuAction()) {
     container->addAction(action_);
+}
+
+void MenuItem::SetName(const QString& name) {
+    action_->setObjectName(name);
 }
 
 QString MenuItem::Caption() const {

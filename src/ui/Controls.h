@@ -35,6 +35,8 @@ public:
     Control& operator=(const Control&) = delete;
 
     QWidget* widget() const { return widget_; }
+    // The control's name, kept as the widget's object name.
+    void SetName(const QString& name);
 
     // Position in the control array, 0 for a single control.
     int Index = 0;
@@ -195,6 +197,7 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     QAction* action() const { return action_; }
+    void SetName(const QString& name);
     int Index = 0;
     int HelpContextID = 0;
 

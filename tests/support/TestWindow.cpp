@@ -19,6 +19,8 @@ TestWindow::TestWindow(const Prepare& prepare) {
         prepare(folder.path());
     window = std::make_unique<frmVelmoraq>(WindowSettings{folder.path(), &pacer});
     window->Form_Load();
+    // Offscreen, the window gets the keyboard only when told so.
+    QApplication::setActiveWindow(window.get());
 }
 
 TestWindow::~TestWindow() {

@@ -1,0 +1,243 @@
+#include "support/TestWindow.h"
+
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+// Start-up layout and state, and the three ways to end the program.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { window = std::make_unique<TestWindow>(); }
+    void cleanupTestCase() { window.reset(); }
+
+    void twipsPerPixel() {
+        QCOMPARE(ui::Screen::TwipsPerPixelX, 15.0);
+        QCOMPARE(ui::Screen::TwipsPerPixelY, 15.0);
+    }
+
+    void geometry_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        frmVelmoraq& f = **window;
+        auto add = [](const QString& name, double actual, double expected) {
+            QTest::newRow(name.toUtf8()) << actual << expected;
+        };
+        add("NrAbstand", f.NrAbstand, 210);
+        for (int i = 0; i <= 14; ++i) {
+            add(QStringLiteral("lblElement(%1).Left").arg(i), f.lblElement[i].Left(),
+                360 + 975 * i);
+            add(QStringLiteral("lblElement(%1).Top").arg(i), f.lblElement[i].Top(), 480);
+            add(QStringLiteral("lblNr(%1).Left").arg(i), f.lblNr[i].Left(), 150 + 975 * i);
+            add(QStringLiteral("txtElement(%1).Left").arg(i), f.txtElement[i].Left(),
+                360 + 975 * i);
+            add(QStringLiteral("txtElement(%1).Top").arg(i), f.txtElement[i].Top(), 480);
+        }
+        add("txtErg1(0).Left", f.txtErg1[0].Left(), 8670);
+        add("txtErg2(0).Left", f.txtErg2[0].Left(), 10410);
+        add("txtEbene(0).Left", f.txtEbene[0].Left(), 12150);
+        add("txtEbene(0).Width", f.txtEbene[0].Width(), 2715);
+        for (int i = 1; i <= 30; ++i) {
+            add(QStringLiteral("txtCode(%1).Top").arg(i), f.txtCode[i].Top(), 1740 + 255 * i);
+            add(QStringLiteral("txtErg1(%1).Top").arg(i), f.txtErg1[i].Top(), 1740 + 255 * i);
+            add(QStringLiteral("txtErg2(%1).Top").arg(i), f.txtErg2[i].Top(), 1740 + 255 * i);
+            add(QStringLiteral("txtEbene(%1).Top").arg(i), f.txtEbene[i].Top(), 1740 + 255 * i);
+            add(QStringLiteral("chkStop(%1).Top").arg(i), f.chkStop[i].Top(), 1740 + 255 * i);
+            add(QStringLiteral("txtEbene(%1).Left").arg(i), f.txtEbene[i].Left(), 12150);
+        }
+        add("txtCode(0).Top", f.txtCode[0].Top(), 1725);
+        add("txtErg1(0).Top", f.txtErg1[0].Top(), 1725);
+        add("txtErg2(0).Top", f.txtErg2[0].Top(), 1725);
+        add("txtEbene(0).Top", f.txtEbene[0].Top(), 1725);
+        add("chkStop(0).Top", f.chkStop[0].Top(), 1740);
+        add("cmdWeiter.Top", f.cmdWeiter.Top(), 9795);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &f.chkFreigabe, &f.cmdNeu, &f.cmdSort, &f.cmdTest, &f.cmdEnde, &f.lblTest})
+            add(c->widget()->objectName() + QStringLiteral(".Top"), c->Top(), 9795);
+        add("lblId(0).Top", f.lblId[0].Top(), 9930);
+        add("lblId(1).Left", f.lblId[1].Left(), 165);
+        add("lblId(1).Top", f.lblId[1].Top(), 9915);
+        add("Height", f.Height(), 10995);
+        add("Width", f.Width(), 15045);
+        add("lblMerk.Left", f.lblMerk.Left(), 7185);
+        add("lblZeiger(0).Left", f.lblZeiger[0].Left(), 270);
+        add("lblZeiger(1).Left", f.lblZeiger[1].Left(), 13920);
+        add("chkEinzel.Left", f.chkEinzel.Left(), 7020);
+        add("chkEinzel.Top", f.chkEinzel.Top(), 7860);
+        add("txtTOP.Left", f.txtTOP.Left(), 270);
+        add("txtTOP.Top", f.txtTOP.Top(), 1725);
+        add("lblTemp(0).Top", f.lblTemp[0].Top(), 480);
+        add("lblTemp(1).Top", f.lblTemp[1].Top(), 480);
+        add("ZeileOben", f.ZeileOben, 480);
+        add("HubOben", f.HubOben, 75);
+        add("SchrittHoch", f.SchrittHoch, -15);
+        add("SchrittRunter", f.SchrittRunter, 15);
+        add("SchrittRechts", f.SchrittRechts, 15);
+    }
+
+    void geometry() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    // Twips map to the pixels a user sees; the window's outer size is 1003 x 733.
+    void pixels() {
+        frmVelmoraq& f = **window;
+        QCOMPARE(f.lblElement[14].widget()->geometry(), QRect(934, 32, 48, 24));
+        QCOMPARE(f.txtCode[30].widget()->geometry(), QRect(70, 626, 507, 17));
+        QCOMPARE(f.frameGeometry().size(), QSize(1003, 733));
+    }
+
+    void stateAfterStartup() {
+        frmVelmoraq& f = **window;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Velmoraq Version 2.1"));
+        QCOMPARE(f.chkEinzel.Value(), 0);
+        QCOMPARE(f.EinzelModus, false);
+        QCOMPARE(f.Halt, false);
+        QVERIFY(!f.cmdWeiter.Enabled());
+        QCOMPARE(f.FarbeAusserhalb, 0x00CFCFCF);
+        QCOMPARE(f.lblTemp[1].BackColor(), 0x00CFCFCF);
+        QCOMPARE(f.LetzteZeile, 30);
+        QCOMPARE(f.CodeZeilen, QStringList(31, QString()));
+        for (int i = 0; i <= 14; ++i)
+            QVERIFY2(!f.txtElement[i].Visible(), qPrintable(QString::number(i)));
+        QVERIFY(!f.lblTemp[0].Visible());
+        QVERIFY(!f.lblTemp[1].Visible());
+        for (int i = 0; i <= 30; ++i)
+            QCOMPARE(f.chkStop[i].Visible(), i != 0 && i != 23 && i != 30);
+        QVERIFY(f.menProgrammTextSprache[0].Checked());
+        QCOMPARE(QApplication::focusWidget(), f.cmdNeu.widget());
+        QCOMPARE(f.lblId[0].Caption(), f.lblId[1].Caption());
+        QVERIFY(!f.lblId[0].Caption().isEmpty());
+        QVERIFY(window->messages.empty());
+        QCOMPARE(window->ends, 0);
+    }
+
+    void cellsShowTheNumbers() {
+        frmVelmoraq& f = **window;
+        QList<int> shown;
+        for (int i = 0; i <= 14; ++i) {
+            QCOMPARE(f.lblElement[i].Caption(), QString::number(f.Daten[i]));
+            QCOMPARE(f.lblNr[i].Caption(), QString::number(i + 1));
+            shown << f.Daten[i];
+        }
+        std::sort(shown.begin(), shown.end());
+        for (int i = 0; i <= 14; ++i)
+            QCOMPARE(shown[i], 1001 + i);
+    }
+
+    void headerRow() {
+        frmVelmoraq& f = **window;
+        QCOMPARE(f.txtCode[0].Text(), QStringLiteral("    Programmtext: Allgemein"));
+        QCOMPARE(f.txtErg1[0].Text(), QStringLiteral("   Werte"));
+        QCOMPARE(f.txtErg2[0].Text(), QStringLiteral("   Werte"));
+        QCOMPARE(f.txtEbene[0].Text(), QStringLiteral("   Meldungen"));
+        for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene})
+            for (int i = 0; i <= 30; ++i) {
+                QCOMPARE((*column)[i].FontBold(), i == 0);
+                QCOMPARE((*column)[i].widget()->font().bold(), i == 0);
+            }
+    }
+
+    void builtInListing_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("blanks");
+        QTest::addColumn<int>("length");
+        const int table[][3] = {
+            {1, 1, 51},   {2, 1, 58},   {3, 5, 51},   {4, 9, 60},   {5, 9, 21},   {6, 9, 20},
+            {7, 9, 34},   {8, 13, 71},  {9, 17, 35},  {10, 13, 25}, {11, 13, 71}, {12, 17, 33},
+            {13, 13, 25}, {14, 13, 36}, {15, 17, 84}, {16, 17, 53}, {17, 13, 22}, {18, 9, 21},
+            {19, 9, 58},  {20, 9, 58},  {21, 5, 14},  {22, 1, 14},  {23, 0, 0},   {24, 1, 61},
+            {25, 1, 22},  {26, 5, 19},  {27, 5, 22},  {28, 5, 20},  {29, 1, 14},  {30, 0, 0}};
+        for (const auto& r : table)
+            QTest::addRow("row %d", r[0]) << r[0] << r[1] << r[2];
+    }
+
+    void builtInListing() {
+        QFETCH(int, row);
+        QFETCH(int, blanks);
+        QFETCH(int, length);
+        const QString text = (*window)->txtCode[row].Text();
+        QCOMPARE(text, (*window)->ProgrammText[row]);
+        QCOMPARE(text.size(), length);
+        int leading = 0;
+        while (leading < text.size() && text[leading] == QLatin1Char(' '))
+            ++leading;
+        QCOMPARE(leading, blanks);
+    }
+
+    // Every built-in row, four-digit number and caption fits its control in the font shown.
+    void textsFit() {
+        frmVelmoraq& f = **window;
+        for (int i = 1; i <= 30; ++i) {
+            auto* edit = qobject_cast<QLineEdit*>(f.txtCode[i].widget());
+            QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) < edit->width() - 4,
+                     qPrintable(edit->text()));
+        }
+        auto* cell = qobject_cast<QLabel*>(f.lblElement[0].widget());
+        QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(QStringLiteral("-9999")) <
+                cell->width() - 4);
+        for (auto* button : f.findChildren<QPushButton*>()) {
+            const QString caption = button->text().remove(QLatin1Char('&'));
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width() - 8,
+                     qPrintable(caption));
+        }
+    }
+
+    void readOnlyBoxesTakeFocusButRefuseTyping() {
+        frmVelmoraq& f = **window;
+        for (ui::TextBox* box : {&f.txtTOP, &f.txtCode[5], &f.txtErg1[5], &f.txtEbene[0]}) {
+            const QString before = box->Text();
+            QTest::mouseClick(box->widget(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), box->widget());
+            QTest::keyClicks(box->widget(), QStringLiteral("abc"));
+            QCOMPARE(box->Text(), before);
+        }
+    }
+
+    void escapeEndsTheProgram() {
+        TestWindow w;
+        QTest::keyClick(w->txtCode[3].widget(), Qt::Key_Escape);
+        QCOMPARE(w.ends, 1);
+    }
+
+    void exitAndBeendenEndTheProgram() {
+        TestWindow w;
+        QTest::mouseClick(w->cmdEnde.widget(), Qt::LeftButton);
+        QCOMPARE(w.ends, 1);
+        w->menDateiBeenden.action()->trigger();
+        QCOMPARE(w.ends, 2);
+    }
+
+    void closeBoxEndsTheProgram() {
+        TestWindow w;
+        QVERIFY(w->close());
+        QCOMPARE(w.ends, 1);
+    }
+
+    void menus() {
+        frmVelmoraq& f = **window;
+        QStringList top;
+        for (QAction* action : f.menuBar()->actions())
+            top << action->text();
+        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Programmtext", "&?"}));
+        QCOMPARE(f.menBearbeitenNeueDaten.Caption(), QStringLiteral("&NeueDaten"));
+        QCOMPARE(f.menHilfeProg.Caption(), QStringLiteral("Zum &Programm"));
+        QCOMPARE(f.menProgrammTextSprache[0].Caption(), QStringLiteral("Allgemein"));
+    }
+
+private:
+    std::unique_ptr<TestWindow> window;
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
