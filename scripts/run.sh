@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Velmoraq.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages "${build_packages[@]}"
+build
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Kein Bildschirm gefunden (DISPLAY ist leer): Velmoraq braucht eine grafische Sitzung." >&2
+    exit 1
+fi
+exec "$root/build/velmoraq"
