@@ -9,12 +9,23 @@ build_packages=(g++ make cmake qt6-base-dev libgl-dev qcoro-qt6-dev qt6-tools-de
     qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
     fonts-liberation)
 test_packages=(xvfb xauth xdotool x11-utils)
+# Toolchains that build and run the shipped language files in the tests: command=package.
+language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
+    fpc=fp-compiler)
 
 missing_packages() {
     local package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             echo "$package"
+    done
+}
+
+# Packages of the tools whose command is not on the PATH.
+packages_of_missing_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "${tool%%=*}" >/dev/null || echo "${tool#*=}"
     done
 }
 

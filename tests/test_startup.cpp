@@ -204,6 +204,20 @@ private slots:
         }
     }
 
+    // Tab walks the designed order, skipping what is hidden or disabled.
+    void tabOrder() {
+        TestWindow w;
+        QStringList visited;
+        for (int i = 0; i < 9; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"cmdNeu", "cmdSort", "cmdTest", "cmdEnde", "txtErg1_0",
+                                       "txtErg2_0", "txtEbene_0", "chkFreigabe", "chkEinzel"}));
+    }
+
     void escapeEndsTheProgram() {
         TestWindow w;
         QTest::keyClick(w->txtCode[3].widget(), Qt::Key_Escape);
