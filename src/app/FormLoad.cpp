@@ -1,5 +1,6 @@
 #include "app/BuiltInListing.h"
 #include "app/frmVelmoraq.h"
+#include "data/Shuffle.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
@@ -71,6 +72,8 @@ void LoadElementRow(frmVelmoraq& f) {
                                 3 * px() + f.NrAbstand);
         f.txtElement[i].SetLeft(f.lblElement[i].Left());
         f.txtElement[i].SetTop(f.lblElement[i].Top());
+        // Tab leads from one edit box to the next, as the numbers are typed.
+        QWidget::setTabOrder(f.txtElement[i - 1].widget(), f.txtElement[i].widget());
         f.lblNr[i].SetLeft(f.lblElement[i].Left() - f.NrAbstand);
         f.lblNr[i].SetCaption(QString::number(i + 1));
     }
@@ -176,8 +179,7 @@ void frmVelmoraq::Form_Load() {
 
     for (int i = 0; i <= 14; ++i)
         Daten[i] = 1001 + i;
-    for (int i = 0; i <= 14; ++i)
-        lblElement[i].SetCaption(QString::number(Daten[i]));
+    Neu(*this);
 
     ShowCentred(*this);
     if (!ScreenWideEnough())

@@ -221,14 +221,21 @@ private:
     TextBox* box_;
 };
 
-TextBox::TextBox(QWidget* parent) : Control(new QLineEdit(parent)) {
-    edit()->installEventFilter(new TextBoxEvents(this, edit()));
+TextBox::TextBox(QWidget* parent)
+    : Control(new QLineEdit(parent)), events_(new TextBoxEvents(this, widget())) {
+    edit()->installEventFilter(events_);
     QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] {
         if (Change)
             Change(Index);
     });
     SetBackColor(WindowBackground);
     SetForeColor(WindowText);
+}
+
+// Control deletes the widget after this object is gone; a focused box still gets its
+// focus-out then, which must not reach the event filter of a destroyed TextBox.
+TextBox::~TextBox() {
+    delete events_;
 }
 
 QLineEdit* TextBox::edit() const {
@@ -247,13 +254,14 @@ bool TextBox::FilterEvent(QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     int keyAscii = 0;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (key->key() == Qt::Key_Backspace)
         keyAscii = 8;
-    else if (!key->text().isEmpty() &&
+    else if (!tab && !key->text().isEmpty() &&
              !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         keyAscii = key->text().at(0).unicode();
     else
-        return false; // navigation, Delete and edit shortcuts are no characters
+        return false; // Tab, navigation, Delete and edit shortcuts are no characters
     KeyPress(Index, keyAscii);
     return keyAscii == 0;
 }

@@ -116,6 +116,7 @@ private:
 class TextBox : public Control {
 public:
     explicit TextBox(QWidget* parent);
+    ~TextBox() override;
 
     QString Text() const;
     void SetText(const QString& text);
@@ -143,6 +144,7 @@ private:
     QLineEdit* edit() const;
     bool FilterEvent(QEvent* event);
     friend class TextBoxEvents;
+    QObject* events_;
 };
 
 class CheckBox : public Control {

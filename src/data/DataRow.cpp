@@ -1,0 +1,25 @@
+#include "data/DataRow.h"
+
+#include "app/frmVelmoraq.h"
+
+namespace {
+constexpr std::int32_t White = 0x00FFFFFF;
+}
+
+void ShowRow(frmVelmoraq& f) {
+    const bool entryOn = f.chkFreigabe.Value() == 1;
+    for (int i = 0; i <= 14; ++i) {
+        const QString number = QString::number(f.Daten[i]);
+        f.lblElement[i].SetCaption(number);
+        f.lblElement[i].SetBackColor(White);
+        if (entryOn)
+            f.txtElement[i].SetText(number);
+    }
+}
+
+void ShowFreshRow(frmVelmoraq& f) {
+    ShowRow(f);
+    f.cmdSort.SetEnabled(true);
+    f.lblZeiger[0].SetCaption(QStringLiteral("min"));
+    f.lblZeiger[1].SetCaption(QStringLiteral("max"));
+}

@@ -1,0 +1,49 @@
+#include "data/Shuffle.h"
+
+#include "app/frmVelmoraq.h"
+#include "data/DataRow.h"
+#include "trace/ListingRows.h"
+#include "ui/Twips.h"
+
+#include <QTime>
+#include <utility>
+
+namespace {
+constexpr int Exchanges = 281;
+}
+
+std::uint64_t TimeOfDaySeed() {
+    return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+std::int32_t DrawPosition(UniformRandom& random) {
+    return ui::Round(random.Next() * 14);
+}
+
+void UmTauschen(std::int32_t& e, std::int32_t& z) {
+    std::swap(e, z);
+}
+
+void Neu(frmVelmoraq& f) {
+    Neu(f, TimeOfDaySeed());
+}
+
+void Neu(frmVelmoraq& f, std::uint64_t seed) {
+    UniformRandom random(seed);
+    f.lblTest.SetCaption(QString());
+    for (int k = 0; k < Exchanges; ++k) {
+        const std::int32_t p = DrawPosition(random);
+        const std::int32_t q = DrawPosition(random);
+        UmTauschen(f.Daten[p], f.Daten[q]);
+    }
+    ShowFreshRow(f);
+}
+
+void cmdNeu_Click(frmVelmoraq& f) {
+    Neu(f);
+    LoescheZeilen(f, 1, f.LetzteZeile);
+}
+
+void menBearbeitenNeuErzeugen_Click(frmVelmoraq& f) {
+    cmdNeu_Click(f);
+}

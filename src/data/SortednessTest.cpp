@@ -1,0 +1,11 @@
+#include "data/SortednessTest.h"
+
+#include "app/frmVelmoraq.h"
+
+#include <algorithm>
+
+void cmdTest_Click(frmVelmoraq& f) {
+    const bool sorted = std::is_sorted(f.Daten.begin(), f.Daten.end());
+    f.lblTest.SetCaption(sorted ? QStringLiteral("Sortierung Ok!")
+                                : QStringLiteral("Nicht sortiert!"));
+}
