@@ -31,7 +31,7 @@ void NameRow(frmVelmoraq& f, int i) {
     f.txtEbene[i].SetAccessibleName(RowName(i, QStringLiteral("Meldung")));
 }
 
-// Step 7: the value and message columns follow the code column, one pixel apart; the
+// The value and message columns follow the code column, one pixel apart; the
 // message column ends where "E&xit" ends.
 void LayOutHeaderColumns(frmVelmoraq& f) {
     f.txtErg1[0].SetLeft(f.txtCode[0].Left() + f.txtCode[0].Width() + px());
@@ -40,7 +40,7 @@ void LayOutHeaderColumns(frmVelmoraq& f) {
     f.txtEbene[0].SetWidth(f.cmdEnde.Left() + f.cmdEnde.Width() - f.txtEbene[0].Left());
 }
 
-// Step 8: rows 1 to LetzteZeile, edge to edge below the designed header position.
+// Rows 1 to LetzteZeile, edge to edge below the designed header position.
 void LoadListingRows(frmVelmoraq& f) {
     for (int i = 1; i <= f.LetzteZeile; ++i) {
         f.txtCode.Load(i);
@@ -60,7 +60,7 @@ void LoadListingRows(frmVelmoraq& f) {
     }
 }
 
-// Step 16: each cell three pixels and an index label's width after the previous one.
+// Each cell three pixels and an index label's width after the previous one.
 void LoadElementRow(frmVelmoraq& f) {
     for (int i = 1; i <= 14; ++i) {
         f.lblElement.Load(i);
@@ -72,6 +72,7 @@ void LoadElementRow(frmVelmoraq& f) {
                                 3 * px() + f.NrAbstand);
         f.txtElement[i].SetLeft(f.lblElement[i].Left());
         f.txtElement[i].SetTop(f.lblElement[i].Top());
+        f.txtElement[i].SetAccessibleName(QStringLiteral("Zahl %1").arg(i + 1));
         // Tab leads from one edit box to the next, as the numbers are typed.
         QWidget::setTabOrder(f.txtElement[i - 1].widget(), f.txtElement[i].widget());
         f.lblNr[i].SetLeft(f.lblElement[i].Left() - f.NrAbstand);
@@ -79,7 +80,7 @@ void LoadElementRow(frmVelmoraq& f) {
     }
 }
 
-// Step 17: the buttons stand 10 pixels below the last listing row.
+// The buttons stand 10 pixels below the last listing row.
 void LayOutButtonRow(frmVelmoraq& f) {
     const auto& last = f.txtCode[f.LetzteZeile];
     f.cmdWeiter.SetTop(last.Top() + last.Height() + 10 * py());
@@ -89,7 +90,7 @@ void LayOutButtonRow(frmVelmoraq& f) {
         c->SetTop(top);
 }
 
-// Step 18: the white copy one pixel up and left of the black one gives a raised look.
+// The white copy one pixel up and left of the black one gives a raised look.
 void LayOutCopyright(frmVelmoraq& f) {
     f.lblId[0].SetCaption(ui::App::LegalCopyright());
     f.lblId[0].SetTop(f.cmdWeiter.Top() + f.cmdWeiter.Height() - f.lblId[0].Height());
@@ -98,7 +99,7 @@ void LayOutCopyright(frmVelmoraq& f) {
     f.lblId[1].SetTop(f.lblId[0].Top() - py());
 }
 
-// Step 20.
+// Geometry of the animated swap.
 void SetSwapGeometry(frmVelmoraq& f) {
     f.ZeileOben = Round(f.lblElement[0].Top());
     f.HubOben = Round(f.ZeileOben - f.lblElement[0].Height() - 3 * py());
@@ -114,7 +115,7 @@ void ShowCentred(frmVelmoraq& f) {
     f.show();
 }
 
-// Step 24: true when the screen is wide enough; otherwise says so and ends.
+// True when the screen is wide enough; otherwise says so and ends.
 bool ScreenWideEnough() {
     const int width = Round(ui::Screen::Width()) / Round(ui::Screen::TwipsPerPixelX);
     if (width >= 1024)
@@ -152,6 +153,7 @@ void frmVelmoraq::Form_Load() {
     CodeZeilen = QStringList(LetzteZeile + 1, QString());
 
     NameRow(*this, 0);
+    txtElement[0].SetAccessibleName(QStringLiteral("Zahl 1"));
     LayOutHeaderColumns(*this);
     LoadListingRows(*this);
     for (int i = 0; i <= LetzteZeile; ++i)
