@@ -1,1 +1,15 @@
 # Language files (*.PLC) are copied next to the executable.
+file(GLOB VELMORAQ_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/languages/*.PLC)
+set(copied_language_files)
+foreach(source ${VELMORAQ_LANGUAGE_FILES})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${CMAKE_BINARY_DIR}/${name}
+    DEPENDS ${source}
+    COMMENT "Copying language file ${name}")
+  list(APPEND copied_language_files ${CMAKE_BINARY_DIR}/${name})
+endforeach()
+add_custom_target(velmoraq_languages ALL DEPENDS ${copied_language_files})
+add_dependencies(velmoraq velmoraq_languages)
+install(FILES ${VELMORAQ_LANGUAGE_FILES} DESTINATION ${VELMORAQ_INSTALL_DIR})

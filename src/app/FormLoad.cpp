@@ -1,6 +1,7 @@
 #include "app/BuiltInListing.h"
 #include "app/frmVelmoraq.h"
 #include "data/Shuffle.h"
+#include "listing/SprachDateienSuchen.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
@@ -160,6 +161,7 @@ void frmVelmoraq::Form_Load() {
         if (ProgrammText[i].isEmpty())
             chkStop[i].SetVisible(false);
 
+    SprachDateienSuchen(*this);
     menProgrammTextSprache[0].SetChecked(true);
     cmdWeiter.SetEnabled(false);
 

@@ -3,6 +3,7 @@
 #include "app/Design.h"
 #include "app/Shutdown.h"
 #include "data/WireData.h"
+#include "listing/LanguageMenu.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
@@ -73,6 +74,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     connect(escape, &QShortcut::activated, this, [this] { cmdEnde.Press(); });
     WireShutdown(*this);
     WireData(*this);
+    WireListing(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

@@ -1,0 +1,10 @@
+#pragma once
+
+class frmVelmoraq;
+
+// The user chose item `Index` of the "&Programmtext" menu: its language's texts replace
+// the code texts of the listing; item 0 brings back the built-in listing.
+void menProgrammTextSprache_Click(frmVelmoraq& f, int Index);
+
+// Sets the menu's handler on item 0, before start-up loads the other items as its copies.
+void WireListing(frmVelmoraq& f);

@@ -1,0 +1,141 @@
+#include "listing/ProgramTextFile.h"
+
+#include "listing/FieldFormat.h"
+#include "listing/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+const QString Marker = QStringLiteral(".PLC");
+// Reading stops here; the fields of a listing stand far before it.
+constexpr qint64 MaxProgramTextBytes = 64 * 1024;
+// Longer language names are shortened for the menu and the header row.
+constexpr int MaxLanguageNameLength = 40;
+constexpr int TabWidth = 4;
+
+struct FileRead {
+    bool readable = false;
+    FieldsRead read;
+};
+
+FileRead ReadFirstFields(const QString& path, int count) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(MaxProgramTextBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    const bool cut = bytes.size() > MaxProgramTextBytes;
+    bytes.truncate(MaxProgramTextBytes);
+    return {true, ReadFields(FromWindows1252(bytes), count, cut)};
+}
+
+// A name fit for a menu item: blanks and tabs run together, of sensible length; a file
+// without a name is named after itself.
+QString LanguageName(QString name, const QString& path) {
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QFileInfo(path).completeBaseName();
+    if (name.size() > MaxLanguageNameLength)
+        name = name.left(MaxLanguageNameLength - 1).trimmed() + u'…';
+    return name;
+}
+
+QString ExpandTabs(const QString& row) {
+    QString expanded;
+    for (QChar c : row) {
+        if (c != u'\t') {
+            expanded.append(c);
+            continue;
+        }
+        do
+            expanded.append(u' ');
+        while (expanded.size() % TabWidth != 0);
+    }
+    return expanded;
+}
+
+QString DescribeFieldError(const FieldsRead& read) {
+    switch (read.error) {
+    case FieldError::UnterminatedQuote:
+        return QStringLiteral("In Zeile %1 der Datei fehlt das schließende Anführungszeichen.")
+            .arg(read.errorLine);
+    case FieldError::TextAfterQuote:
+        return QStringLiteral("In Zeile %1 der Datei folgt Text auf ein schließendes "
+                              "Anführungszeichen. Ein Programmtext darf selbst keine "
+                              "Anführungszeichen enthalten.")
+            .arg(read.errorLine);
+    case FieldError::FieldTooLong:
+        return QStringLiteral("In Zeile %1 der Datei steht ein Text mit mehr als %2 Zeichen.")
+            .arg(read.errorLine)
+            .arg(MaxFieldLength);
+    case FieldError::ControlCharacter:
+        return QStringLiteral("In Zeile %1 der Datei stehen Steuerzeichen; sie ist wohl keine "
+                              "Textdatei.")
+            .arg(read.errorLine);
+    case FieldError::TextCut:
+        return QStringLiteral("Die Datei ist zu groß: In ihren ersten %1 KB stehen nicht alle "
+                              "Programmzeilen.")
+            .arg(MaxProgramTextBytes / 1024);
+    case FieldError::None:
+        break;
+    }
+    return {};
+}
+
+QString DescribeMissingFields(const FieldsRead& read, int rowCount) {
+    if (read.fields.empty())
+        return QStringLiteral("Die Datei ist leer.");
+    const int rowsRead = std::max(0, static_cast<int>(read.fields.size()) - 2);
+    return QStringLiteral("Die Datei endet vorzeitig: Sie enthält nur %1 der %2 Programmzeilen.")
+        .arg(rowsRead)
+        .arg(rowCount);
+}
+
+// What is wrong with the fields read, or nothing.
+QString DescribeProblem(const FieldsRead& read, int rowCount) {
+    if (read.error != FieldError::None)
+        return DescribeFieldError(read);
+    if (static_cast<int>(read.fields.size()) < rowCount + 2)
+        return DescribeMissingFields(read, rowCount);
+    return {};
+}
+
+} // namespace
+
+bool WriteProgramTextFile(const QString& path, const QString& name, const QStringList& rows) {
+    QString text = QuotedLine({Marker, name});
+    for (const QString& row : rows)
+        text += QuotedLine({row});
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ToWindows1252(text)) >= 0 && file.commit();
+}
+
+std::optional<QString> ReadLanguageName(const QString& path) {
+    const FileRead file = ReadFirstFields(path, 2);
+    if (!file.readable || file.read.fields.size() < 2 || file.read.fields[0].text != Marker)
+        return std::nullopt;
+    return LanguageName(file.read.fields[1].text, path);
+}
+
+LanguageListing ReadLanguageListing(const QString& path, int rowCount) {
+    const FileRead file = ReadFirstFields(path, rowCount + 2);
+    if (!file.readable) {
+        return {{},
+                {},
+                QFileInfo::exists(path) ? QStringLiteral("Die Datei lässt sich nicht lesen.")
+                                        : QStringLiteral("Die Datei ist nicht mehr vorhanden.")};
+    }
+    LanguageListing listing;
+    listing.problem = DescribeProblem(file.read, rowCount);
+    if (!listing.problem.isEmpty())
+        return listing;
+    listing.name = LanguageName(file.read.fields[1].text, path);
+    for (std::size_t i = 2; i < file.read.fields.size(); ++i)
+        listing.rows.append(ExpandTabs(file.read.fields[i].text));
+    return listing;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Program-text files: the exported built-in listing and the language files beside the
+// program. Field 1 is the marker ".PLC", field 2 the language name, then one field per
+// listing row; Windows-1252 text with CR LF line ends.
+
+// Writes the marker, `name` and one line per row, replacing any earlier file at once;
+// false when the file could not be written.
+bool WriteProgramTextFile(const QString& path, const QString& name, const QStringList& rows);
+
+// Reading stops after the first 64 KB, far behind the fields of any listing. A language
+// name is one line of at most 40 characters; an empty one becomes the file name without extension.
+
+// The language a file offers by its fields 1 and 2; nothing when its field 1 is not the
+// marker or its first fields cannot be read.
+std::optional<QString> ReadLanguageName(const QString& path);
+
+struct LanguageListing {
+    QString name;
+    QStringList rows;
+    // Empty when name and rows were read; otherwise what is wrong with the file, in German.
+    QString problem;
+};
+
+// The language name and `rowCount` row texts of a language file, all or nothing. The marker
+// is not compared again. Tabs in the rows become blanks up to the next multiple of four.
+LanguageListing ReadLanguageListing(const QString& path, int rowCount);

@@ -1,0 +1,7 @@
+#pragma once
+
+class frmVelmoraq;
+
+// Writes the built-in listing as "Allgemein.PLO" into the application folder, then offers
+// every language file (*.PLC) found there in the "&Programmtext" menu.
+void SprachDateienSuchen(frmVelmoraq& f);
