@@ -3,6 +3,7 @@
 #include "trace/ListingRows.h"
 #include "trace/RunState.h"
 
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -93,6 +94,21 @@ private slots:
         QCOMPARE(f.txtErg2[5].Text(), u"-42"_s);
         QCOMPARE(f.txtEbene[5].Text(), u"Meldung"_s);
         QCOMPARE(f.txtCode[5].Text(), code);
+    }
+
+    // The longest value texts are wider than their column in some fonts: the beginning, which
+    // names the variable, stays in view.
+    void longValuesShowTheirBeginning() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        QVERIFY(
+            Markiere(f, 8, u"unten = 15 : -1015 >="_s, u"mit oben (15) -2147483648"_s).isReady());
+        for (ui::TextBox* box : {&f.txtErg1[8], &f.txtErg2[8]}) {
+            auto* edit = qobject_cast<QLineEdit*>(box->widget());
+            QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
+            const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(cursor.left() < 4, qPrintable(edit->text()));
+        }
     }
 
     // A checked stop holds the marking, highlighted, until "&Weiter"; the marking sees the
