@@ -1,15 +1,13 @@
 #include "trace/ListingRows.h"
 
 #include "app/frmVelmoraq.h"
+#include "trace/Display.h"
 #include "trace/RunState.h"
 #include "ui/Twips.h"
 
-namespace {
+using namespace trace;
 
-constexpr std::int32_t Yellow = 0x0000FFFF;
-constexpr std::int32_t Red = 0x000000FF;
-constexpr std::int32_t White = 0x00FFFFFF;
-constexpr std::int32_t Black = 0x00000000;
+namespace {
 
 // Marks or unmarks the four text columns of row z, each back colour before its fore colour.
 void ColourRow(frmVelmoraq& f, int z, std::int32_t back, std::int32_t fore) {

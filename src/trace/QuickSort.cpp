@@ -1,18 +1,14 @@
 #include "trace/QuickSort.h"
 
 #include "app/frmVelmoraq.h"
+#include "trace/Display.h"
 #include "trace/ListingRows.h"
 #include "trace/Tausche.h"
 
 using namespace Qt::Literals::StringLiterals;
+using trace::N;
 
 namespace {
-
-constexpr std::int32_t Yellow = 0x0000FFFF;
-
-QString N(std::int32_t x) {
-    return QString::number(x);
-}
 
 // The state of one partition, kept in the activation of its QuickSort call.
 struct Partition {
@@ -23,13 +19,9 @@ struct Partition {
     std::int32_t oben = 0;
 };
 
-ui::Label& Pointer(frmVelmoraq& f, int i) {
-    return f.lblZeiger[i];
-}
-
 void ColourRange(frmVelmoraq& f, std::int32_t min, std::int32_t max) {
     for (int h = 0; h <= 14; ++h)
-        f.lblElement[h].SetBackColor(min <= h && h <= max ? Yellow : f.FarbeAusserhalb);
+        f.lblElement[h].SetBackColor(min <= h && h <= max ? trace::Yellow : f.FarbeAusserhalb);
 }
 
 QString LevelText(std::int32_t art, std::int32_t e1, std::int32_t e2) {
@@ -44,8 +36,8 @@ QString LevelText(std::int32_t art, std::int32_t e1, std::int32_t e2) {
 QCoro::Task<> Enter(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
                     std::int32_t e1, std::int32_t e2) {
     ColourRange(f, min, max);
-    Mittig(Pointer(f, 0), f.lblElement[min]);
-    Mittig(Pointer(f, 1), f.lblElement[max < 0 ? 0 : max]);
+    Mittig(f.lblZeiger[0], f.lblElement[min]);
+    Mittig(f.lblZeiger[1], f.lblElement[max < 0 ? 0 : max]);
     Wert1(f, 2, u"unten = ?"_s);
     Wert2(f, 2, u"oben = ?"_s);
     Meldung(f, 2, u"pivot = ?"_s);
@@ -84,13 +76,13 @@ QCoro::Task<> SearchUp(frmVelmoraq& f, Partition& p) {
     }
     co_await Markiere(f, 8, ZeigerWert(f, u"unten = "_s, p.unten) + sign, pivotText);
     while (f.Daten[p.unten] < p.pivot) {
-        Mittig(Pointer(f, 0), f.lblElement[p.unten]);
+        Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
         Meldung(f, 8, u"weitersuchen!"_s);
         Meldung(f, 9, u">> unten = "_s + N(p.unten + 2));
         co_await Markiere(f, 9, ZeigerWert(f, u"unten = "_s, p.unten) + u" <"_s, pivotText);
         p.unten += 1;
     }
-    Mittig(Pointer(f, 0), f.lblElement[p.unten]);
+    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
     Meldung(f, 10, u"Gefunden!"_s);
     co_await Markiere(f, 10, ZeigerWert(f, u"unten = "_s, p.unten), u" "_s);
     Meldung(f, 8, u"Falsch, Suche beendet!"_s);
@@ -99,7 +91,7 @@ QCoro::Task<> SearchUp(frmVelmoraq& f, Partition& p) {
 // Rows 11 to 13: oben moves down to the first value not above the pivot.
 QCoro::Task<> SearchDown(frmVelmoraq& f, Partition& p) {
     const QString pivotText = u"pivot : "_s + N(p.pivot);
-    Mittig(Pointer(f, 1), f.lblElement[p.oben]);
+    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
     Meldung(f, 11, u" "_s);
     LoescheZeilen(f, 12, 13);
     QString sign;
@@ -112,21 +104,21 @@ QCoro::Task<> SearchDown(frmVelmoraq& f, Partition& p) {
     }
     co_await Markiere(f, 11, ZeigerWert(f, u"oben = "_s, p.oben) + sign, pivotText);
     while (f.Daten[p.oben] > p.pivot) {
-        Mittig(Pointer(f, 1), f.lblElement[p.oben]);
+        Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
         Meldung(f, 11, u"weitersuchen!"_s);
         Meldung(f, 12, u">> oben = "_s + N(p.oben));
         co_await Markiere(f, 12, ZeigerWert(f, u"oben = "_s, p.oben) + u" >"_s, pivotText);
         p.oben -= 1;
     }
-    Mittig(Pointer(f, 1), f.lblElement[p.oben]);
+    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
     Meldung(f, 13, u"Gefunden!"_s);
     co_await Markiere(f, 13, ZeigerWert(f, u"oben = "_s, p.oben), u" "_s);
     Meldung(f, 11, u"Falsch, Suche beendet!"_s);
 }
 
 void CaptionPointers(frmVelmoraq& f, const QString& lower, const QString& upper) {
-    Pointer(f, 0).SetCaption(lower);
-    Pointer(f, 1).SetCaption(upper);
+    f.lblZeiger[0].SetCaption(lower);
+    f.lblZeiger[1].SetCaption(upper);
 }
 
 // Rows 14 to 16: exchange the two found values unless they are equal, then step past them.
@@ -146,8 +138,8 @@ QCoro::Task<> SwapStep(frmVelmoraq& f, Partition& p) {
     co_await Markiere(f, 15, u"unten ("_s + N(p.unten + 1) + u") "_s + N(f.Daten[p.unten]),
                       u"mit oben ("_s + N(p.oben + 1) + u") "_s + N(f.Daten[p.oben]));
     CaptionPointers(f, u"==> !"_s, u"<== !"_s);
-    Mittig(Pointer(f, 0), f.lblElement[p.unten]);
-    Mittig(Pointer(f, 1), f.lblElement[p.oben]);
+    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
+    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
     if (!equal)
         co_await Tausche(f, f.Daten, p.unten, p.oben);
     p.unten += 1;
@@ -157,10 +149,10 @@ QCoro::Task<> SwapStep(frmVelmoraq& f, Partition& p) {
 
 // One pass of the outer loop.
 QCoro::Task<> Pass(frmVelmoraq& f, Partition& p) {
-    Mittig(Pointer(f, 0), f.lblElement[p.unten]);
-    Pointer(f, 0).SetCaption(u"< "_s + N(p.pivot) + u" ?"_s);
-    Mittig(Pointer(f, 1), f.lblElement[p.oben]);
-    Pointer(f, 1).SetCaption(u"> "_s + N(p.pivot) + u" ?"_s);
+    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
+    f.lblZeiger[0].SetCaption(u"< "_s + N(p.pivot) + u" ?"_s);
+    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
+    f.lblZeiger[1].SetCaption(u"> "_s + N(p.pivot) + u" ?"_s);
     LoescheZeilen(f, 9, 10);
     co_await SearchUp(f, p);
     co_await SearchDown(f, p);

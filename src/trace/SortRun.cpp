@@ -1,6 +1,7 @@
 #include "trace/SortRun.h"
 
 #include "app/frmVelmoraq.h"
+#include "trace/Display.h"
 #include "trace/ListingRows.h"
 #include "trace/QuickSort.h"
 #include "trace/RunState.h"
@@ -11,9 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int32_t Finished = 0x0080C0FF;
-
-// Everything that could change Daten, in the order the commands are switched.
+// The menu commands that make, take or sort numbers, in the order they are switched.
 void EnableDataCommands(frmVelmoraq& f, bool enabled) {
     for (auto* item :
          {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
@@ -23,13 +22,13 @@ void EnableDataCommands(frmVelmoraq& f, bool enabled) {
 
 void ShowResult(frmVelmoraq& f) {
     for (int i = 0; i <= 14; ++i)
-        f.lblElement[i].SetCaption(QString::number(f.Daten[i]));
+        f.lblElement[i].SetCaption(trace::N(f.Daten[i]));
     f.lblZeiger[0].SetCaption(u" Ok "_s);
     f.lblZeiger[1].SetCaption(u" Ok "_s);
     f.lblZeiger[0].SetLeft(f.lblElement[0].Left());
     f.lblZeiger[1].SetLeft(f.lblElement[14].Left());
     for (int i = 0; i <= 14; ++i)
-        f.lblElement[i].SetBackColor(Finished);
+        f.lblElement[i].SetBackColor(trace::Finished);
 }
 
 // The run itself; its task deletes itself when it is done, nobody awaits it.

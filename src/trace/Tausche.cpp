@@ -1,17 +1,15 @@
 #include "trace/Tausche.h"
 
 #include "app/frmVelmoraq.h"
+#include "trace/Display.h"
 #include "trace/ListingRows.h"
 #include "trace/RunState.h"
 #include "ui/Twips.h"
 
 using namespace Qt::Literals::StringLiterals;
+using trace::N;
 
 namespace {
-
-QString N(std::int32_t x) {
-    return QString::number(x);
-}
 
 // A frame of the animation is in place.
 void ShowFrame(frmVelmoraq& f) {
