@@ -4,6 +4,7 @@
 #include "app/Shutdown.h"
 #include "data/WireData.h"
 #include "listing/LanguageMenu.h"
+#include "trace/Wiring.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
@@ -75,6 +76,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireShutdown(*this);
     WireData(*this);
     WireListing(*this);
+    WireTrace(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <qcoro/qcorotask.h>
 
 class frmVelmoraq;
 namespace ui {
@@ -15,6 +16,17 @@ void Wert1(frmVelmoraq& f, int z, const QString& t);
 void Wert2(frmVelmoraq& f, int z, const QString& t);
 // Blanks the value and message columns of rows first..last.
 void LoescheZeilen(frmVelmoraq& f, int first, int last);
+
+// Highlights row z, writes Erg1 and Erg2 into its value columns (an empty text keeps the
+// column), waits while a stop on the row holds the run, pauses, and makes the row plain again.
+// The texts are taken by value: the marking outlives the caller's expression.
+QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2);
+
+// The stop protocol: one Halt flag for all rows, released by "&Weiter" or by unchecking
+// any stop box.
+void chkStop_Click(frmVelmoraq& f, int Index);
+void cmdWeiter_Click(frmVelmoraq& f);
+void chkEinzel_Click(frmVelmoraq& f);
 
 // The prefix, the 1-based position, " : " and the value at that position.
 QString ZeigerWert(const frmVelmoraq& f, const QString& prefix, std::int32_t p);

@@ -271,6 +271,9 @@ QString TextBox::Text() const {
 }
 void TextBox::SetText(const QString& text) {
     edit()->setText(text);
+    // A text set from code gets the insertion point before its first character, so a text
+    // wider than its box shows its beginning.
+    edit()->setCursorPosition(0);
 }
 
 int TextBox::SelStart() const {

@@ -1,0 +1,222 @@
+#include "support/TestWindow.h"
+
+#include "trace/RunState.h"
+#include "trace/SortRun.h"
+
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace {
+
+constexpr std::int32_t Yellow = 0x0000FFFF;
+
+// The favourable numbers: 15 calls, 7 swaps.
+void ShowDescending(frmVelmoraq& f) {
+    for (int i = 0; i <= 14; ++i) {
+        f.Daten[i] = 1015 - i;
+        f.lblElement[i].SetCaption(QString::number(f.Daten[i]));
+    }
+}
+
+void ClickBox(ui::CheckBox& box) {
+    QWidget* widget = box.widget();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    const QRect hit =
+        widget->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, hit.center());
+}
+
+void ClickWeiter(frmVelmoraq& f) {
+    QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+    // The run resumes from the event loop.
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The stop protocol as a user meets it during a run, and ending the program in the middle
+// of one.
+class StopsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stopOnRow8() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        QList<int> marked;
+        ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
+        ClickBox(f.chkStop[8]);
+        cmdSort_Click(f);
+
+        QVERIFY(RunInProgress(f));
+        QVERIFY(f.Halt);
+        QCOMPARE(marked.last(), 8);
+        QCOMPARE(f.txtCode[8].BackColor(), Yellow);
+        QVERIFY(f.cmdWeiter.Enabled());
+        QCoreApplication::processEvents();
+        QCOMPARE(marked.last(), 8);
+        const qsizetype atFirstStop = marked.size();
+
+        // "&Weiter" goes on to the next marking of row 8, in the next pass.
+        ClickWeiter(f);
+        QVERIFY(marked.size() > atFirstStop + 1);
+        QCOMPARE(marked.last(), 8);
+        QVERIFY(f.Halt);
+        QVERIFY(f.cmdWeiter.Enabled());
+        QCOMPARE(marked.count(8), 2);
+
+        // Unchecking the box releases the run, which then never stops again.
+        ClickBox(f.chkStop[8]);
+        QCoreApplication::processEvents();
+        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.Halt);
+        QCOMPARE(f.TauschZahl, 7);
+        QCOMPARE(marked.count(1), 15);
+        // "&Weiter" stays enabled until it is pressed.
+        QVERIFY(f.cmdWeiter.Enabled());
+        ClickWeiter(f);
+        QVERIFY(!f.cmdWeiter.Enabled());
+    }
+
+    // Any stop box releases, not only the one of the waiting row.
+    void uncheckingAnotherBoxReleases() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        QList<int> marked;
+        ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
+        ClickBox(f.chkStop[6]);
+        ClickBox(f.chkStop[27]);
+        cmdSort_Click(f);
+        QCOMPARE(marked.last(), 6);
+        ClickBox(f.chkStop[27]);
+        QCoreApplication::processEvents();
+        QCOMPARE(marked.last(), 6);
+        QCOMPARE(marked.count(6), 2);
+        QVERIFY(f.Halt);
+        ClickBox(f.chkStop[6]);
+        QCoreApplication::processEvents();
+        QVERIFY(!RunInProgress(f));
+    }
+
+    // A stop on row 2 halts every call, also those without a partition.
+    void stopOnRow2HaltsEveryCall() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        QList<int> marked;
+        ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
+        ClickBox(f.chkStop[2]);
+        cmdSort_Click(f);
+        int stops = 0;
+        while (RunInProgress(f)) {
+            QVERIFY(f.Halt);
+            QCOMPARE(marked.last(), 2);
+            QCOMPARE(marked[marked.size() - 2], 1);
+            ++stops;
+            ClickWeiter(f);
+        }
+        QCOMPARE(stops, 15);
+        QCOMPARE(marked.count(2), 15);
+        QCOMPARE(marked.count(1), 15);
+    }
+
+    // "Einzelschritt" is read after the wait at a stop: the marking that waits gets the pause
+    // of the mode chosen while it waited.
+    void einzelschrittChangedAtAStop_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("atStop");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("row 24, checked at the stop") << 24 << false << true << 800;
+        QTest::newRow("row 24, unchecked at the stop") << 24 << true << false << 0;
+        QTest::newRow("row 24, left off") << 24 << false << false << 0;
+        QTest::newRow("row 8 always pauses") << 8 << true << false << 800;
+    }
+
+    void einzelschrittChangedAtAStop() {
+        QFETCH(int, row);
+        QFETCH(bool, before);
+        QFETCH(bool, atStop);
+        QFETCH(int, pause);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        if (before)
+            ClickBox(f.chkEinzel);
+        ClickBox(f.chkStop[row]);
+        cmdSort_Click(f);
+        QVERIFY(f.Halt);
+        if (atStop != before)
+            ClickBox(f.chkEinzel);
+        QCOMPARE(f.EinzelModus, atStop);
+        ClickBox(f.chkStop[row]);
+
+        // The pause shows as the time asked for between the release and the next step of the
+        // run, a marking or a frame of the swap.
+        const auto atRelease = w.pacer.RequestedMs;
+        std::optional<qint64> nextStep;
+        const auto record = [&] {
+            if (!nextStep)
+                nextStep = w.pacer.RequestedMs;
+        };
+        ObserveTrace(f, {.Marked = [&](int) { record(); }, .Frame = record});
+        QCoreApplication::processEvents();
+        QVERIFY(nextStep);
+        QCOMPARE(*nextStep - atRelease, pause);
+        QVERIFY(!RunInProgress(f));
+    }
+
+    // Ending the program at a stop of QuickSort or inside a swap ends it at once; the run
+    // never takes another step.
+    void endingDuringARun_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("way");
+        for (int row : {8, 24})
+            for (const char* way : {"Esc", "E&xit", "&Beenden", "close box"})
+                QTest::addRow("%s at row %d", way, row) << row << QString::fromUtf8(way);
+    }
+
+    void endingDuringARun() {
+        QFETCH(int, row);
+        QFETCH(QString, way);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        int marked = 0;
+        ObserveTrace(f, {.Marked = [&](int) { ++marked; }});
+        ClickBox(f.chkStop[row]);
+        cmdSort_Click(f);
+        QVERIFY(f.Halt);
+        const int before = marked;
+        const auto asked = w.pacer.RequestedMs;
+
+        if (way == "Esc")
+            QTest::keyClick(f.txtCode[5].widget(), Qt::Key_Escape);
+        else if (way == "E&xit")
+            QTest::mouseClick(f.cmdEnde.widget(), Qt::LeftButton);
+        else if (way == "&Beenden")
+            f.menDateiBeenden.action()->trigger();
+        else
+            QVERIFY(f.close());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(w.ends, 1);
+        QCOMPARE(marked, before);
+        QCOMPARE(w.pacer.RequestedMs, asked);
+        QCOMPARE(f.txtCode[row].BackColor(), Yellow);
+        QVERIFY(RunInProgress(f));
+
+        // Under the test's hook the program lives on; release the run so that nothing is
+        // left waiting when the window goes.
+        ClickBox(f.chkStop[row]);
+        QCoreApplication::processEvents();
+        QVERIFY(!RunInProgress(f));
+    }
+};
+
+QTEST_MAIN(StopsTest)
+#include "test_trace_stops.moc"
