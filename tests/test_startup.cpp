@@ -183,6 +183,19 @@ private slots:
             QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) < edit->width() - 4,
                      qPrintable(edit->text()));
         }
+        // The longest texts a run writes into the value and message columns.
+        const std::pair<ui::TextBox*, QStringList> columns[] = {
+            {&f.txtErg1[8], {"unten = 15 : 1015 >=", "unten = 15 : -999 >=", "unten (15) 9999"}},
+            {&f.txtErg2[15], {"mit oben (15) 9999", "mit oben (14) -999", "pivot : -999"}},
+            {&f.txtEbene[8],
+             {"Falsch, Suche beendet!", "Vorsortierung beendet!", "Bereich unten Ebene 14",
+              "Rekursions-Aufruf 15", " Tausch Nr. 105"}}};
+        for (const auto& [box, texts] : columns) {
+            auto* edit = qobject_cast<QLineEdit*>(box->widget());
+            for (const QString& text : texts)
+                QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(text) < edit->width() - 4,
+                         qPrintable(text));
+        }
         auto* cell = qobject_cast<QLabel*>(f.lblElement[0].widget());
         QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(QStringLiteral("-9999")) <
                 cell->width() - 4);

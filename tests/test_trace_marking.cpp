@@ -101,8 +101,8 @@ private slots:
     void longValuesShowTheirBeginning() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        QVERIFY(
-            Markiere(f, 8, u"unten = 15 : -1015 >="_s, u"mit oben (15) -2147483648"_s).isReady());
+        QVERIFY(Markiere(f, 8, u"unten = 15 : -2147483648 >="_s, u"mit oben (15) -2147483648"_s)
+                    .isReady());
         for (ui::TextBox* box : {&f.txtErg1[8], &f.txtErg2[8]}) {
             auto* edit = qobject_cast<QLineEdit*>(box->widget());
             QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());

@@ -16,8 +16,11 @@ namespace ui {
 
 namespace {
 
-// The designed face "MS Sans Serif" is not on Linux; this metric-compatible free face is.
+// The designed face "MS Sans Serif" is not on Linux. Liberation Sans stands in for it,
+// drawn 10 % narrower to match its advance widths, so the longest value texts
+// ("unten = 15 : 1015 >=") fit their columns as designed.
 const char* const FontFamily = "Liberation Sans";
+constexpr int FontStretch = 90;
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -121,6 +124,7 @@ void Control::SetFont(FontSpec font) {
     font_ = font;
     QFont qfont(FontFamily);
     qfont.setPointSizeF(font.size);
+    qfont.setStretch(FontStretch);
     qfont.setBold(font.bold);
     widget_->setFont(qfont);
 }
