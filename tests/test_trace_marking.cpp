@@ -4,8 +4,6 @@
 #include "trace/RunState.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,16 +28,6 @@ QList<std::int32_t> Marked() {
 }
 QList<std::int32_t> Plain() {
     return {White, Black, White, Black, White, Black, White, Black};
-}
-
-// Clicks the box of a check box, where a user clicks it.
-void ClickBox(ui::CheckBox& box) {
-    QWidget* widget = box.widget();
-    QStyleOptionButton option;
-    option.initFrom(widget);
-    const QRect hit =
-        widget->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, hit.center());
 }
 
 } // namespace
@@ -149,7 +137,7 @@ private slots:
         f.chkStop[20].SetValue(1);
         auto marking = Markiere(f, 8, u"x"_s, u"y"_s);
         QVERIFY(!marking.isReady());
-        ClickBox(f.chkStop[20]);
+        QTest::mouseClick(f.chkStop[20].widget(), Qt::LeftButton);
         QCOMPARE(f.chkStop[20].Value(), 0);
         QVERIFY(!f.Halt);
         QCoreApplication::processEvents();
@@ -173,11 +161,11 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         QCOMPARE(f.chkStop[12].Caption(), QString());
-        ClickBox(f.chkStop[12]);
+        QTest::mouseClick(f.chkStop[12].widget(), Qt::LeftButton);
         QCOMPARE(f.chkStop[12].Value(), 1);
         QCOMPARE(f.chkStop[12].Caption(), u"Stopp"_s);
         QVERIFY(!f.Halt);
-        ClickBox(f.chkStop[12]);
+        QTest::mouseClick(f.chkStop[12].widget(), Qt::LeftButton);
         QCOMPARE(f.chkStop[12].Value(), 0);
         QCOMPARE(f.chkStop[12].Caption(), QString());
     }
@@ -188,10 +176,10 @@ private slots:
         frmVelmoraq& f = *w;
         QCOMPARE(f.chkEinzel.Value(), 0);
         QVERIFY(!f.EinzelModus);
-        ClickBox(f.chkEinzel);
+        QTest::mouseClick(f.chkEinzel.widget(), Qt::LeftButton);
         QCOMPARE(f.chkEinzel.Value(), 1);
         QVERIFY(f.EinzelModus);
-        ClickBox(f.chkEinzel);
+        QTest::mouseClick(f.chkEinzel.widget(), Qt::LeftButton);
         QVERIFY(!f.EinzelModus);
     }
 };

@@ -3,8 +3,6 @@
 #include "trace/RunState.h"
 #include "trace/SortRun.h"
 
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -17,15 +15,6 @@ void ShowDescending(frmVelmoraq& f) {
         f.Daten[i] = 1015 - i;
         f.lblElement[i].SetCaption(QString::number(f.Daten[i]));
     }
-}
-
-void ClickBox(ui::CheckBox& box) {
-    QWidget* widget = box.widget();
-    QStyleOptionButton option;
-    option.initFrom(widget);
-    const QRect hit =
-        widget->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, hit.center());
 }
 
 void ClickWeiter(frmVelmoraq& f) {
@@ -48,7 +37,7 @@ private slots:
         ShowDescending(f);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
-        ClickBox(f.chkStop[8]);
+        QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
         cmdSort_Click(f);
 
         QVERIFY(RunInProgress(f));
@@ -69,7 +58,7 @@ private slots:
         QCOMPARE(marked.count(8), 2);
 
         // Unchecking the box releases the run, which then never stops again.
-        ClickBox(f.chkStop[8]);
+        QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!RunInProgress(f));
         QVERIFY(!f.Halt);
@@ -88,16 +77,16 @@ private slots:
         ShowDescending(f);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
-        ClickBox(f.chkStop[6]);
-        ClickBox(f.chkStop[27]);
+        QTest::mouseClick(f.chkStop[6].widget(), Qt::LeftButton);
+        QTest::mouseClick(f.chkStop[27].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         QCOMPARE(marked.last(), 6);
-        ClickBox(f.chkStop[27]);
+        QTest::mouseClick(f.chkStop[27].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(marked.last(), 6);
         QCOMPARE(marked.count(6), 2);
         QVERIFY(f.Halt);
-        ClickBox(f.chkStop[6]);
+        QTest::mouseClick(f.chkStop[6].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!RunInProgress(f));
     }
@@ -109,7 +98,7 @@ private slots:
         ShowDescending(f);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
-        ClickBox(f.chkStop[2]);
+        QTest::mouseClick(f.chkStop[2].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         int stops = 0;
         while (RunInProgress(f)) {
@@ -146,14 +135,14 @@ private slots:
         frmVelmoraq& f = *w;
         ShowDescending(f);
         if (before)
-            ClickBox(f.chkEinzel);
-        ClickBox(f.chkStop[row]);
+            QTest::mouseClick(f.chkEinzel.widget(), Qt::LeftButton);
+        QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         QVERIFY(f.Halt);
         if (atStop != before)
-            ClickBox(f.chkEinzel);
+            QTest::mouseClick(f.chkEinzel.widget(), Qt::LeftButton);
         QCOMPARE(f.EinzelModus, atStop);
-        ClickBox(f.chkStop[row]);
+        QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
 
         // The pause shows as the time asked for between the release and the next step of the
         // run, a marking or a frame of the swap.
@@ -188,7 +177,7 @@ private slots:
         ShowDescending(f);
         int marked = 0;
         ObserveTrace(f, {.Marked = [&](int) { ++marked; }});
-        ClickBox(f.chkStop[row]);
+        QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         QVERIFY(f.Halt);
         const int before = marked;
@@ -212,7 +201,7 @@ private slots:
 
         // Under the test's hook the program lives on; release the run so that nothing is
         // left waiting when the window goes.
-        ClickBox(f.chkStop[row]);
+        QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!RunInProgress(f));
     }

@@ -330,9 +330,18 @@ std::unique_ptr<TextBox> TextBox::Clone() const {
 // ---- CheckBox -----------------------------------------------------------
 
 namespace {
+// A click anywhere in the control toggles it, not only on the box or its caption.
+class WholeAreaCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QAbstractButton* MakeCheckButton(QWidget* parent, bool pushButtonStyle) {
     if (!pushButtonStyle)
-        return new QCheckBox(parent);
+        return new WholeAreaCheckBox(parent);
     auto* button = new QPushButton(parent);
     button->setCheckable(true);
     return button;
