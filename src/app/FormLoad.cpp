@@ -1,5 +1,6 @@
 #include "app/BuiltInListing.h"
 #include "app/frmVelmoraq.h"
+#include "help/HilfeDatei.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
@@ -143,6 +144,7 @@ void frmVelmoraq::Form_Load() {
     lblTemp[1].SetBackColor(FarbeAusserhalb);
     EinzelModus = false;
     chkEinzel.SetValue(0);
+    HilfeDateiSetzen(*this);
 
     ProgrammText = BuiltInListing();
     LetzteZeile = static_cast<std::int32_t>(ProgrammText.size()) - 1;

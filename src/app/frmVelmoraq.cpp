@@ -2,6 +2,7 @@
 
 #include "app/Design.h"
 #include "app/Shutdown.h"
+#include "help/WireHelp.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
@@ -71,6 +72,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { cmdEnde.Press(); });
     WireShutdown(*this);
+    WireHelp(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;
