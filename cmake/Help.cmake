@@ -27,7 +27,7 @@ add_custom_command(
 add_custom_target(velmoraq_help ALL DEPENDS ${VELMORAQ_HELP_FILE})
 add_dependencies(velmoraq velmoraq_help)
 
-# cmake/Install.cmake names the install folder after this file is read, so the install
-# rule is made at the end of the configuration.
+# Installed with the program. The rule is made at the end of the configuration, when
+# cmake/Install.cmake has named the install folder, whichever of the two is read first.
 cmake_language(DEFER CALL install FILES ${VELMORAQ_HELP_FILE}
   DESTINATION ${VELMORAQ_INSTALL_DIR})
