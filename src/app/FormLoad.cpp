@@ -2,6 +2,7 @@
 #include "app/frmVelmoraq.h"
 #include "data/Shuffle.h"
 #include "listing/SprachDateienSuchen.h"
+#include "help/HilfeDatei.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
 #include "ui/MessageBox.h"
@@ -148,6 +149,7 @@ void frmVelmoraq::Form_Load() {
     lblTemp[1].SetBackColor(FarbeAusserhalb);
     EinzelModus = false;
     chkEinzel.SetValue(0);
+    HilfeDateiSetzen(*this);
 
     ProgrammText = BuiltInListing();
     LetzteZeile = static_cast<std::int32_t>(ProgrammText.size()) - 1;

@@ -5,6 +5,7 @@
 #include "data/WireData.h"
 #include "listing/LanguageMenu.h"
 #include "trace/Wiring.h"
+#include "help/WireHelp.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
@@ -77,6 +78,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireData(*this);
     WireListing(*this);
     WireTrace(*this);
+    WireHelp(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

@@ -1,0 +1,105 @@
+#include "help/ContextHelp.h"
+
+#include "app/frmVelmoraq.h"
+#include "help/HelpMenu.h"
+#include "help/HilfeDatei.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWhatsThis>
+
+namespace {
+
+int HelpID(const QWidget& widget) {
+    return widget.property("WhatsThisHelpID").toInt();
+}
+
+void CloseMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+} // namespace
+
+ContextHelp::ContextHelp(frmVelmoraq& f) : QObject(&f), f_(f) {
+    qApp->installEventFilter(this);
+}
+
+ContextHelp::~ContextHelp() {
+    qApp->removeEventFilter(this);
+}
+
+// The window's widgets, its menus included, which are windows of their own.
+bool ContextHelp::BelongsToWindow(const QObject* object) const {
+    for (; object; object = object->parent())
+        if (object == &f_)
+            return true;
+    return false;
+}
+
+int ContextHelp::MenuHelpID(const QMenu& menu) const {
+    for (const ui::MenuItem* item :
+         {&f_.menDatei, &f_.menBearbeiten, &f_.menBearbeitenNeueDaten, &f_.menProgrammText,
+          &f_.menHilfe, &f_.menHilfeThemen, &f_.menHilfeProg})
+        if (item->action() == menu.menuAction())
+            return item->HelpContextID;
+    return 0;
+}
+
+// A help number of 0 opens the contents.
+void ContextHelp::ShowControlHelp(int helpId) {
+    f_.cdlHelp.HelpFile = AppHelpFile();
+    if (helpId > 0) {
+        f_.cdlHelp.HelpCommand = ui::HelpDialog::HelpTopic;
+        f_.cdlHelp.HelpContext = helpId;
+    } else {
+        f_.cdlHelp.HelpCommand = ui::HelpDialog::HelpContents;
+    }
+    f_.cdlHelp.ShowHelp();
+}
+
+bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WhatsThis && type != QEvent::QueryWhatsThis && type != QEvent::KeyPress)
+        return false;
+    if (!watched->isWidgetType() || !BelongsToWindow(watched))
+        return false;
+    auto& widget = static_cast<QWidget&>(*watched);
+    if (type == QEvent::KeyPress)
+        return HelpKey(widget, static_cast<const QKeyEvent&>(*event));
+    return WhatsThis(widget, *event);
+}
+
+// F1 and Shift+F1 on a control or in an open menu.
+bool ContextHelp::HelpKey(QWidget& widget, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_F1)
+        return false;
+    if (key.modifiers() == Qt::ShiftModifier) {
+        CloseMenus();
+        menHilfeWhatThis_Click(f_);
+        return true;
+    }
+    if (key.modifiers() != Qt::NoModifier)
+        return false;
+    const auto* menu = qobject_cast<const QMenu*>(&widget);
+    const int helpId = menu ? MenuHelpID(*menu) : HelpID(widget);
+    CloseMenus();
+    ShowControlHelp(helpId);
+    return true;
+}
+
+// A control without a help number lets the event pass to its parents, which have none
+// either: the click opens nothing and the mode ends.
+bool ContextHelp::WhatsThis(QWidget& widget, QEvent& event) {
+    const int helpId = HelpID(widget);
+    if (helpId <= 0)
+        return false;
+    event.accept();
+    if (event.type() == QEvent::WhatsThis) {
+        QWhatsThis::leaveWhatsThisMode();
+        ShowControlHelp(helpId);
+    }
+    return true;
+}

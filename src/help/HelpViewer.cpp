@@ -1,0 +1,37 @@
+#include "help/HelpViewer.h"
+
+#include "help/HelpWindow.h"
+#include "ui/HelpDialog.h"
+#include "ui/MessageBox.h"
+
+#include <QDir>
+
+namespace {
+const QString MessageTitle = QStringLiteral("Hilfe");
+}
+
+HelpViewer::HelpViewer(QObject* parent) : QObject(parent) {}
+
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::Show(const ui::HelpDialog& request) {
+    QString error;
+    if (!file_.Open(request.HelpFile, error)) {
+        ui::MsgBox(error, ui::MsgIcon::Stop, MessageTitle);
+        return;
+    }
+    const bool contents = request.HelpCommand == ui::HelpDialog::HelpContents;
+    const QUrl page = contents ? file_.Contents() : file_.Topic(request.HelpContext);
+    if (page.isEmpty()) {
+        const QString missing = contents
+                                    ? QStringLiteral("Das Inhaltsverzeichnis")
+                                    : QStringLiteral("Das Hilfethema %1").arg(request.HelpContext);
+        ui::MsgBox(QStringLiteral("%1 fehlt in der Hilfedatei\r\n%2.")
+                       .arg(missing, QDir::toNativeSeparators(request.HelpFile)),
+                   ui::MsgIcon::Stop, MessageTitle);
+        return;
+    }
+    if (!window_)
+        window_ = std::make_unique<HelpWindow>(file_);
+    window_->ShowPage(page);
+}
