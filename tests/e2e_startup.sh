@@ -16,7 +16,7 @@ wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
-# Waits for the program to end; prints its exit code.
+# Waits up to 10 s for the program to end; sets `code` to its exit code.
 wait_for_end() {
     local pid=$1
     for _ in $(seq 1 100); do
@@ -25,11 +25,11 @@ wait_for_end() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid"
-        echo "still running"
+        code="still running"
         return
     fi
     wait "$pid"
-    echo $?
+    code=$?
 }
 
 wide_screen() {
@@ -43,7 +43,7 @@ wide_screen() {
     fi
     xdotool windowfocus --sync "$window"
     xdotool key Escape
-    code=$(wait_for_end $pid)
+    wait_for_end $pid
     [ "$code" = 0 ] || { echo "FAIL: Esc gave '$code', expected exit code 0"; exit 1; }
     echo "ok: window shown, Esc ended it with 0"
 }
@@ -55,7 +55,7 @@ narrow_screen() {
     [ -n "$box" ] || { echo "FAIL: no 'Fehler' message"; kill -9 $pid; exit 1; }
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    code=$(wait_for_end $pid)
+    wait_for_end $pid
     [ "$code" = 0 ] || { echo "FAIL: after the message: '$code', expected exit code 0"; exit 1; }
     echo "ok: 'Fehler' shown, program ended with 0"
 }
