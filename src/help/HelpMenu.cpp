@@ -1,8 +1,7 @@
 #include "help/HelpMenu.h"
 
 #include "app/frmVelmoraq.h"
-
-#include <QWhatsThis>
+#include "ui/ContextHelp.h"
 
 void ThemenHilfe(frmVelmoraq& f, std::int32_t ID) {
     f.cdlHelp.HelpFile = f.HilfeDatei;
@@ -20,7 +19,7 @@ void menHilfeInhalt_Click(frmVelmoraq& f) {
 
 // The next click on a control opens the topic of its help number.
 void menHilfeWhatThis_Click(frmVelmoraq&) {
-    QWhatsThis::enterWhatsThisMode();
+    ui::ContextHelp::EnterWhatsThisMode();
 }
 
 void menHilfeHilfe_Click(frmVelmoraq& f) {

@@ -1,7 +1,7 @@
 #include "help/WireHelp.h"
 
 #include "app/frmVelmoraq.h"
-#include "help/ContextHelp.h"
+#include "help/ControlHelp.h"
 #include "help/HelpMenu.h"
 #include "help/HelpViewer.h"
 
@@ -21,5 +21,5 @@ void WireHelp(frmVelmoraq& f) {
 
     auto* viewer = new HelpViewer(&f);
     f.cdlHelp.Viewer = [viewer](const ui::HelpDialog& request) { viewer->Show(request); };
-    new ContextHelp(f);
+    WireControlHelp(f);
 }

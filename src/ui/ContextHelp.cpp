@@ -1,14 +1,14 @@
-#include "help/ContextHelp.h"
+#include "ui/ContextHelp.h"
 
-#include "app/frmVelmoraq.h"
-#include "help/HelpMenu.h"
-#include "help/HilfeDatei.h"
+#include "ui/Controls.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWhatsThis>
+
+namespace ui {
 
 namespace {
 
@@ -23,7 +23,8 @@ void CloseMenus() {
 
 } // namespace
 
-ContextHelp::ContextHelp(frmVelmoraq& f) : QObject(&f), f_(f) {
+ContextHelp::ContextHelp(QWidget& window, std::vector<const MenuItem*> menus)
+    : QObject(&window), window_(window), menus_(std::move(menus)) {
     qApp->installEventFilter(this);
 }
 
@@ -34,30 +35,25 @@ ContextHelp::~ContextHelp() {
 // The window's widgets, its menus included, which are windows of their own.
 bool ContextHelp::BelongsToWindow(const QObject* object) const {
     for (; object; object = object->parent())
-        if (object == &f_)
+        if (object == &window_)
             return true;
     return false;
 }
 
 int ContextHelp::MenuHelpID(const QMenu& menu) const {
-    for (const ui::MenuItem* item :
-         {&f_.menDatei, &f_.menBearbeiten, &f_.menBearbeitenNeueDaten, &f_.menProgrammText,
-          &f_.menHilfe, &f_.menHilfeThemen, &f_.menHilfeProg})
+    for (const MenuItem* item : menus_)
         if (item->action() == menu.menuAction())
             return item->HelpContextID;
     return 0;
 }
 
-// A help number of 0 opens the contents.
-void ContextHelp::ShowControlHelp(int helpId) {
-    f_.cdlHelp.HelpFile = AppHelpFile();
-    if (helpId > 0) {
-        f_.cdlHelp.HelpCommand = ui::HelpDialog::HelpTopic;
-        f_.cdlHelp.HelpContext = helpId;
-    } else {
-        f_.cdlHelp.HelpCommand = ui::HelpDialog::HelpContents;
-    }
-    f_.cdlHelp.ShowHelp();
+void ContextHelp::EnterWhatsThisMode() {
+    QWhatsThis::enterWhatsThisMode();
+}
+
+void ContextHelp::Show(int helpId) {
+    if (ShowHelp)
+        ShowHelp(helpId);
 }
 
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
@@ -78,7 +74,7 @@ bool ContextHelp::HelpKey(QWidget& widget, const QKeyEvent& key) {
         return false;
     if (key.modifiers() == Qt::ShiftModifier) {
         CloseMenus();
-        menHilfeWhatThis_Click(f_);
+        EnterWhatsThisMode();
         return true;
     }
     if (key.modifiers() != Qt::NoModifier)
@@ -86,7 +82,7 @@ bool ContextHelp::HelpKey(QWidget& widget, const QKeyEvent& key) {
     const auto* menu = qobject_cast<const QMenu*>(&widget);
     const int helpId = menu ? MenuHelpID(*menu) : HelpID(widget);
     CloseMenus();
-    ShowControlHelp(helpId);
+    Show(helpId);
     return true;
 }
 
@@ -99,7 +95,9 @@ bool ContextHelp::WhatsThis(QWidget& widget, QEvent& event) {
     event.accept();
     if (event.type() == QEvent::WhatsThis) {
         QWhatsThis::leaveWhatsThisMode();
-        ShowControlHelp(helpId);
+        Show(helpId);
     }
     return true;
 }
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#include "help/ControlHelp.h"
+
+#include "app/frmVelmoraq.h"
+#include "help/HilfeDatei.h"
+#include "ui/ContextHelp.h"
+
+namespace {
+
+// A help number of 0 opens the contents.
+void ShowControlHelp(frmVelmoraq& f, int helpId) {
+    f.cdlHelp.HelpFile = AppHelpFile();
+    if (helpId > 0) {
+        f.cdlHelp.HelpCommand = ui::HelpDialog::HelpTopic;
+        f.cdlHelp.HelpContext = helpId;
+    } else {
+        f.cdlHelp.HelpCommand = ui::HelpDialog::HelpContents;
+    }
+    f.cdlHelp.ShowHelp();
+}
+
+} // namespace
+
+void WireControlHelp(frmVelmoraq& f) {
+    auto* help = new ui::ContextHelp(f, {&f.menDatei, &f.menBearbeiten, &f.menBearbeitenNeueDaten,
+                                         &f.menProgrammText, &f.menHilfe, &f.menHilfeThemen,
+                                         &f.menHilfeProg});
+    help->ShowHelp = [&f](int helpId) { ShowControlHelp(f, helpId); };
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class MenuItem;
+
+// Help on a window's controls: in What's-This mode a click on a control with a help number
+// asks for its topic (a control without one opens nothing and ends the mode); F1 asks for
+// the topic of the focused control or of the open menu, 0 when it has none; Shift+F1
+// enters What's-This mode.
+class ContextHelp : public QObject {
+public:
+    // `menus` are the items that open the window's menus, with their help numbers.
+    ContextHelp(QWidget& window, std::vector<const MenuItem*> menus);
+    ~ContextHelp() override;
+
+    std::function<void(int helpId)> ShowHelp;
+
+    // The next click on a control asks for the topic of its help number.
+    static void EnterWhatsThisMode();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool HelpKey(QWidget& widget, const QKeyEvent& key);
+    bool WhatsThis(QWidget& widget, QEvent& event);
+    bool BelongsToWindow(const QObject* object) const;
+    int MenuHelpID(const QMenu& menu) const;
+    void Show(int helpId);
+
+    QWidget& window_;
+    std::vector<const MenuItem*> menus_;
+};
+
+} // namespace ui
