@@ -1,3 +1,4 @@
+#include "support/HelpFixture.h"
 #include "support/TestWindow.h"
 
 #include "help/HelpFile.h"
@@ -23,18 +24,6 @@
 namespace {
 
 const QString BuiltHelpFile = QStringLiteral(VELMORAQ_BUILD_DIR "/Velmoraq.HLP");
-
-void CopyHelpFile(const QString& appPath) {
-    QFile::copy(BuiltHelpFile, appPath + QStringLiteral("/Velmoraq.HLP"));
-}
-
-QList<QMainWindow*> HelpWindows() {
-    QList<QMainWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HelpWindow"))
-            windows.append(qobject_cast<QMainWindow*>(widget));
-    return windows;
-}
 
 QMainWindow* ShownHelpWindow() {
     for (QMainWindow* window : HelpWindows())

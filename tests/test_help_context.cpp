@@ -1,3 +1,4 @@
+#include "support/HelpFixture.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -12,27 +13,6 @@
 
 // Help on the controls: What's-This mode from the "&?" menu and Shift+F1, and F1.
 namespace {
-
-void CopyHelpFile(const QString& appPath) {
-    QFile::copy(QStringLiteral(VELMORAQ_BUILD_DIR "/Velmoraq.HLP"),
-                appPath + QStringLiteral("/Velmoraq.HLP"));
-}
-
-QList<QMainWindow*> HelpWindows() {
-    QList<QMainWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HelpWindow"))
-            windows.append(qobject_cast<QMainWindow*>(widget));
-    return windows;
-}
-
-// The title of the page in the shown help window, empty when none is shown.
-QString ShownTopic() {
-    for (QMainWindow* window : HelpWindows())
-        if (window->isVisible())
-            return window->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->documentTitle();
-    return {};
-}
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());

@@ -1,3 +1,4 @@
+#include "support/HelpFixture.h"
 #include "support/TestWindow.h"
 
 #include <QApplication>
@@ -13,27 +14,6 @@
 namespace {
 
 constexpr std::int32_t Finished = 0x0080C0FF;
-
-void CopyHelpFile(const QString& appPath) {
-    QFile::copy(QStringLiteral(VELMORAQ_BUILD_DIR "/Velmoraq.HLP"),
-                appPath + QStringLiteral("/Velmoraq.HLP"));
-}
-
-QString ShownTopic() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HelpWindow") && widget->isVisible())
-            return widget->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->documentTitle();
-    return {};
-}
-
-void ClickBox(ui::CheckBox& box) {
-    QWidget* widget = box.widget();
-    QStyleOptionButton option;
-    option.initFrom(widget);
-    const QRect hit =
-        widget->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, hit.center());
-}
 
 } // namespace
 
@@ -53,7 +33,7 @@ private slots:
         QFETCH(bool, withHelpFile);
         TestWindow w(withHelpFile ? TestWindow::Prepare(CopyHelpFile) : TestWindow::Prepare());
         frmVelmoraq& f = *w;
-        ClickBox(f.chkStop[14]);
+        QTest::mouseClick(f.chkStop[14].widget(), Qt::LeftButton);
         QTest::mouseClick(f.cmdSort.widget(), Qt::LeftButton);
         QVERIFY(f.Halt);
 
@@ -71,7 +51,7 @@ private slots:
         QCOMPARE(ShownTopic(), withHelpFile ? QStringLiteral("Die Werte-Spalten") : QString());
         QCOMPARE(int(w.messages.size()), withHelpFile ? 0 : 4);
 
-        ClickBox(f.chkStop[14]);
+        QTest::mouseClick(f.chkStop[14].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
 
         QVERIFY(!f.Halt);

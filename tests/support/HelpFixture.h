@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QMainWindow;
+
+// Copies the built help file into an application folder (a TestWindow's prepare step).
+void CopyHelpFile(const QString& appPath);
+// The help windows that exist, shown or not.
+QList<QMainWindow*> HelpWindows();
+// The title of the page in the shown help window, empty when none is shown.
+QString ShownTopic();
