@@ -115,6 +115,9 @@ private slots:
         for (int i = 0; i <= 30; ++i)
             QCOMPARE(f.chkStop[i].Visible(), i != 0 && i != 23 && i != 30);
         QVERIFY(f.menProgrammTextSprache[0].Checked());
+        QCOMPARE(f.lblZeiger[0].Caption(), QStringLiteral("min"));
+        QCOMPARE(f.lblZeiger[1].Caption(), QStringLiteral("max"));
+        QCOMPARE(f.lblMerk.Caption(), QStringLiteral("Mitte"));
         QCOMPARE(QApplication::focusWidget(), f.cmdNeu.widget());
         QCOMPARE(f.lblId[0].Caption(), f.lblId[1].Caption());
         QVERIFY(!f.lblId[0].Caption().isEmpty());
