@@ -33,7 +33,7 @@ install_packages() {
     local missing
     missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
-    echo "Installiere fehlende Pakete: $missing"
+    echo "Installiere fehlende Pakete:" $missing
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update -qq
