@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::int32_t White = 0x00FFFFFF;
-constexpr std::int32_t Red = 0x000000FF;
-constexpr std::int32_t Yellow = 0x0000FFFF;
+using ui::Red;
+using ui::White;
+using ui::Yellow;
 
 const ui::FontSpec Small{8.25, false};
 const ui::FontSpec SmallBold{8.25, true};

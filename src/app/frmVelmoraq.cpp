@@ -3,9 +3,9 @@
 #include "app/Design.h"
 #include "app/Shutdown.h"
 #include "data/WireData.h"
+#include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
 #include "trace/Wiring.h"
-#include "help/WireHelp.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 

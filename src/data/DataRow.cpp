@@ -1,17 +1,14 @@
 #include "data/DataRow.h"
 
 #include "app/frmVelmoraq.h"
-
-namespace {
-constexpr std::int32_t White = 0x00FFFFFF;
-}
+#include "ui/Colour.h"
 
 void ShowRow(frmVelmoraq& f) {
     const bool entryOn = f.chkFreigabe.Value() == 1;
     for (int i = 0; i <= 14; ++i) {
         const QString number = QString::number(f.Daten[i]);
         f.lblElement[i].SetCaption(number);
-        f.lblElement[i].SetBackColor(White);
+        f.lblElement[i].SetBackColor(ui::White);
         if (entryOn)
             f.txtElement[i].SetText(number);
     }

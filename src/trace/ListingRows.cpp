@@ -1,11 +1,14 @@
 #include "trace/ListingRows.h"
 
 #include "app/frmVelmoraq.h"
-#include "trace/Display.h"
 #include "trace/RunState.h"
+#include "ui/Colour.h"
 #include "ui/Twips.h"
 
-using namespace trace;
+using ui::Black;
+using ui::Red;
+using ui::White;
+using ui::Yellow;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "trace/Display.h"
 #include "trace/ListingRows.h"
 #include "trace/Tausche.h"
+#include "ui/Colour.h"
 
 using namespace Qt::Literals::StringLiterals;
 using trace::N;
@@ -21,7 +22,7 @@ struct Partition {
 
 void ColourRange(frmVelmoraq& f, std::int32_t min, std::int32_t max) {
     for (int h = 0; h <= 14; ++h)
-        f.lblElement[h].SetBackColor(min <= h && h <= max ? trace::Yellow : f.FarbeAusserhalb);
+        f.lblElement[h].SetBackColor(min <= h && h <= max ? ui::Yellow : f.FarbeAusserhalb);
 }
 
 QString LevelText(std::int32_t art, std::int32_t e1, std::int32_t e2) {

@@ -10,6 +10,11 @@ constexpr std::int32_t SystemColour(int index) {
     return static_cast<std::int32_t>(0x80000000u | static_cast<unsigned>(index));
 }
 
+constexpr std::int32_t Black = 0x00000000;
+constexpr std::int32_t Red = 0x000000FF;
+constexpr std::int32_t Yellow = 0x0000FFFF;
+constexpr std::int32_t White = 0x00FFFFFF;
+
 constexpr std::int32_t ActiveBorder = SystemColour(0x0A);
 constexpr std::int32_t WindowBackground = SystemColour(0x05);
 constexpr std::int32_t WindowText = SystemColour(0x08);
