@@ -3,7 +3,7 @@
 
 #include "help/HelpFile.h"
 #include "help/HelpMenu.h"
-#include "help/HilfeDatei.h"
+#include "ui/App.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,7 +386,7 @@ private slots:
         f.Form_Load();
 
         QCOMPARE(f.HilfeDatei, folder.path() + QStringLiteral("/Velmoraq.HLP"));
-        QCOMPARE(AppHelpFile(), f.HilfeDatei);
+        QCOMPARE(ui::App::HelpFile, f.HilfeDatei);
         // No message: the help file was found under that path.
         ThemenHilfe(f, 92);
         QVERIFY(answers.messages.empty());

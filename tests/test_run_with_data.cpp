@@ -1,7 +1,7 @@
 #include "support/TestWindow.h"
 
 #include "listing/PfadDatei.h"
-#include "trace/RunState.h"
+#include "support/TraceObserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +64,7 @@ private slots:
         ObserveTrace(f, {.Marked = [&](int z) { rowOne += z == 1; }});
         f.findChild<QAction*>(item)->trigger();
         QTest::mouseClick(f.cmdSort.widget(), Qt::LeftButton);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QCOMPARE(f.TauschZahl, swaps);
         QCOMPARE(rowOne, calls);
         QCOMPARE(Cells(f), (QList<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!f.menBearbeitenFreigeben.Enabled());
         QVERIFY(!f.menBearbeitenSortieren.Enabled());
         ClearStop(f, 8);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
 
         QVERIFY(!f.cmdSort.Enabled());
         Choose(f.menBearbeitenFreigeben);
@@ -132,7 +132,7 @@ private slots:
         QTest::mouseClick(f.cmdTest.widget(), Qt::LeftButton);
         QCOMPARE(f.lblTest.Caption(), u"Nicht sortiert!"_s);
         ClearStop(f, 16);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QCOMPARE(f.lblTest.Caption(), u"Nicht sortiert!"_s);
         QTest::mouseClick(f.cmdTest.widget(), Qt::LeftButton);
         QCOMPARE(f.lblTest.Caption(), u"Sortierung Ok!"_s);
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(f.Halt);
         ClearStop(f, 8);
 
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QVERIFY(marked.count(8) > 1);
         for (int i = 0; i <= 30; ++i)
             QCOMPARE(f.chkStop[i].Visible(), i != 0 && i != 23 && i != 30);

@@ -1,7 +1,7 @@
 #include "support/TestWindow.h"
 
+#include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
-#include "trace/RunState.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "support/TestWindow.h"
 
-#include "trace/RunState.h"
+#include "support/TraceObserver.h"
 #include "trace/SortRun.h"
 
 #include <QTest>
@@ -66,7 +66,7 @@ private slots:
 
         QTest::mouseClick(f.cmdSort.widget(), Qt::LeftButton);
 
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QCOMPARE(rowOne, calls);
         QCOMPARE(rowTwo, 0);
         QCOMPARE(f.TauschZahl, swaps);
@@ -127,7 +127,7 @@ private slots:
         f.chkFreigabe.SetValue(1);
         f.chkStop[1].SetValue(1);
         cmdSort_Click(f);
-        QVERIFY(RunInProgress(f));
+        QVERIFY(f.run.Running);
         QVERIFY(f.Halt);
 
         QCOMPARE(f.txtErg1[17].Text(), u" "_s);
@@ -152,7 +152,7 @@ private slots:
 
         f.chkStop[1].SetValue(0);
         QCoreApplication::processEvents();
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
     }
 
     // A run cannot be started again while it is running, by no way at all.
@@ -178,7 +178,7 @@ private slots:
 
         f.chkStop[8].SetValue(0);
         QCoreApplication::processEvents();
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QCOMPARE(rowOne, 15);
         QCOMPARE(f.TauschZahl, 7);
     }
@@ -200,7 +200,7 @@ private slots:
         f.menBearbeitenSortieren.action()->trigger();
         QCOMPARE(rowOne, 15);
         QCOMPARE(f.TauschZahl, 0);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QVERIFY(!f.cmdSort.Enabled());
         QVERIFY(f.menBearbeitenSortieren.Enabled());
         for (int i = 0; i <= 14; ++i) {

@@ -1,8 +1,8 @@
 #include "support/TestWindow.h"
 
+#include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
 #include "trace/QuickSort.h"
-#include "trace/RunState.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/TestWindow.h"
 
-#include "trace/RunState.h"
+#include "support/TraceObserver.h"
 #include "trace/SortRun.h"
 
 #include <QTest>
@@ -40,7 +40,7 @@ private slots:
         QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
         cmdSort_Click(f);
 
-        QVERIFY(RunInProgress(f));
+        QVERIFY(f.run.Running);
         QVERIFY(f.Halt);
         QCOMPARE(marked.last(), 8);
         QCOMPARE(f.txtCode[8].BackColor(), Yellow);
@@ -60,7 +60,7 @@ private slots:
         // Unchecking the box releases the run, which then never stops again.
         QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QVERIFY(!f.Halt);
         QCOMPARE(f.TauschZahl, 7);
         QCOMPARE(marked.count(1), 15);
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(f.Halt);
         QTest::mouseClick(f.chkStop[6].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
     }
 
     // A stop on row 2 halts every call, also those without a partition.
@@ -101,7 +101,7 @@ private slots:
         QTest::mouseClick(f.chkStop[2].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         int stops = 0;
-        while (RunInProgress(f)) {
+        while (f.run.Running) {
             QVERIFY(f.Halt);
             QCOMPARE(marked.last(), 2);
             QCOMPARE(marked[marked.size() - 2], 1);
@@ -156,7 +156,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(nextStep);
         QCOMPARE(*nextStep - atRelease, pause);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
     }
 
     // Ending the program at a stop of QuickSort or inside a swap ends it at once; the run
@@ -197,13 +197,13 @@ private slots:
         QCOMPARE(marked, before);
         QCOMPARE(w.pacer.RequestedMs, asked);
         QCOMPARE(f.txtCode[row].BackColor(), Yellow);
-        QVERIFY(RunInProgress(f));
+        QVERIFY(f.run.Running);
 
         // Under the test's hook the program lives on; release the run so that nothing is
         // left waiting when the window goes.
         QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramState.h"
+#include "trace/RunState.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/HelpDialog.h"
@@ -19,6 +20,8 @@ struct WindowSettings {
 // The one window: its controls, its menus and the program state. Handlers live in the
 // folders of their subsystems and take the window; the window only wires events to them.
 class frmVelmoraq : public QMainWindow, public ProgramState {
+    Q_OBJECT
+
 public:
     explicit frmVelmoraq(const WindowSettings& settings);
     ~frmVelmoraq() override;
@@ -26,6 +29,8 @@ public:
     // The application folder.
     const QString AppPath;
     ui::Pacer& pacer;
+    // The traced run: its progress, its calls and its signals.
+    RunState run;
 
     // Runs the start-up sequence once.
     void Form_Load();

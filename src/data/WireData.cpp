@@ -15,7 +15,7 @@ void WireData(frmVelmoraq& f) {
 
     f.chkFreigabe.Click = [&f](int) { chkFreigabe_Click(f); };
     f.menBearbeitenFreigeben.Click = [&f](int) { menBearbeitenFreigeben_Click(f); };
-    f.txtElement[0].KeyPress = [&f](int i, int& keyAscii) { txtElement_KeyPress(f, i, keyAscii); };
-    f.txtElement[0].GotFocus = [&f](int i) { txtElement_GotFocus(f, i); };
-    f.txtElement[0].Change = [&f](int i) { txtElement_Change(f, i); };
+    f.txtElement.KeyPress = [&f](int i, int& keyAscii) { txtElement_KeyPress(f, i, keyAscii); };
+    f.txtElement.GotFocus = [&f](int i) { txtElement_GotFocus(f, i); };
+    f.txtElement.Change = [&f](int i) { txtElement_Change(f, i); };
 }

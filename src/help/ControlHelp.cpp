@@ -1,14 +1,14 @@
 #include "help/ControlHelp.h"
 
 #include "app/frmVelmoraq.h"
-#include "help/HilfeDatei.h"
+#include "ui/App.h"
 #include "ui/ContextHelp.h"
 
 namespace {
 
 // A help number of 0 opens the contents.
 void ShowControlHelp(frmVelmoraq& f, int helpId) {
-    f.cdlHelp.HelpFile = AppHelpFile();
+    f.cdlHelp.HelpFile = ui::App::HelpFile;
     if (helpId > 0) {
         f.cdlHelp.HelpCommand = ui::HelpDialog::HelpTopic;
         f.cdlHelp.HelpContext = helpId;

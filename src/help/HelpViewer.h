@@ -14,6 +14,8 @@ struct HelpDialog;
 // request and reused. A help file that is missing or broken, or lacks the topic, is
 // reported in a message; the program goes on.
 class HelpViewer : public QObject {
+    Q_OBJECT
+
 public:
     explicit HelpViewer(QObject* parent);
     ~HelpViewer() override;

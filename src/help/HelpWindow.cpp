@@ -32,6 +32,8 @@ QUrl WithoutFragment(const QUrl& url) {
 
 // Reads pages, style sheet and pictures from the help file.
 class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+
 public:
     HelpBrowser(const HelpFile& file, QWidget* parent) : QTextBrowser(parent), file_(file) {}
 
@@ -299,3 +301,5 @@ void HelpWindow::Highlight(const QStringList& words) {
         browser_->ensureCursorVisible();
     }
 }
+
+#include "HelpWindow.moc"

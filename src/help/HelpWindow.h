@@ -17,6 +17,8 @@ class QTreeWidget;
 // back, forward and contents in the tool bar. It is not modal; the program goes on
 // while it is open.
 class HelpWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit HelpWindow(const HelpFile& file);
     ~HelpWindow() override;

@@ -2,23 +2,9 @@
 
 #include "app/frmVelmoraq.h"
 #include "listing/PfadDatei.h"
-
-namespace {
-QString& ApplicationHelpFile() {
-    static QString path;
-    return path;
-}
-} // namespace
+#include "ui/App.h"
 
 void HilfeDateiSetzen(frmVelmoraq& f) {
     f.HilfeDatei = PfadDatei(f.AppPath, QStringLiteral("Velmoraq.HLP"));
-    SetAppHelpFile(f.HilfeDatei);
-}
-
-QString AppHelpFile() {
-    return ApplicationHelpFile();
-}
-
-void SetAppHelpFile(const QString& path) {
-    ApplicationHelpFile() = path;
+    ui::App::HelpFile = f.HilfeDatei;
 }

@@ -51,5 +51,5 @@ void menProgrammTextSprache_Click(frmVelmoraq& f, int Index) {
 }
 
 void WireListing(frmVelmoraq& f) {
-    f.menProgrammTextSprache[0].Click = [&f](int index) { menProgrammTextSprache_Click(f, index); };
+    f.menProgrammTextSprache.Click = [&f](int index) { menProgrammTextSprache_Click(f, index); };
 }

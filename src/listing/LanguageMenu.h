@@ -6,5 +6,5 @@ class frmVelmoraq;
 // the code texts of the listing; item 0 brings back the built-in listing.
 void menProgrammTextSprache_Click(frmVelmoraq& f, int Index);
 
-// Sets the menu's handler on item 0, before start-up loads the other items as its copies.
+// Sets the handler of the language menu's items.
 void WireListing(frmVelmoraq& f);

@@ -1,7 +1,6 @@
 #include "trace/ListingRows.h"
 
 #include "app/frmVelmoraq.h"
-#include "trace/RunState.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
@@ -57,8 +56,7 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     ColourRow(f, z, Yellow, Red);
     Wert1(f, z, Erg1);
     Wert2(f, z, Erg2);
-    if (const auto& marked = Observer(f).Marked)
-        marked(z);
+    emit f.run.Marked(z);
     if (f.chkStop[z].Value() == 1) {
         f.Halt = true;
         f.cmdWeiter.SetEnabled(true);

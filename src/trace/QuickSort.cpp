@@ -11,6 +11,12 @@ using trace::N;
 
 namespace {
 
+// A search loop tests its condition: one comparison of a number with the pivot.
+bool Compared(frmVelmoraq& f, bool outcome) {
+    f.run.Calls.Compare();
+    return outcome;
+}
+
 // The state of one partition, kept in the activation of its QuickSort call.
 struct Partition {
     std::int32_t min;
@@ -53,6 +59,7 @@ QCoro::Task<> Enter(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int
 QCoro::Task<> Start(frmVelmoraq& f, Partition& p) {
     const std::int32_t m = (p.min + p.max) / 2;
     p.pivot = f.Daten[m];
+    f.run.Calls.ChoosePivot(p.pivot);
     Meldung(f, 4, u"Mitte bei "_s + N(m + 1));
     co_await Markiere(f, 4, u"pivot = "_s + N(m + 1) + u": "_s + N(p.pivot), QString());
     Mittig(f.lblMerk, f.lblElement[m]);
@@ -76,7 +83,7 @@ QCoro::Task<> SearchUp(frmVelmoraq& f, Partition& p) {
         sign = u" >="_s;
     }
     co_await Markiere(f, 8, ZeigerWert(f, u"unten = "_s, p.unten) + sign, pivotText);
-    while (f.Daten[p.unten] < p.pivot) {
+    while (Compared(f, f.Daten[p.unten] < p.pivot)) {
         Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
         Meldung(f, 8, u"weitersuchen!"_s);
         Meldung(f, 9, u">> unten = "_s + N(p.unten + 2));
@@ -104,7 +111,7 @@ QCoro::Task<> SearchDown(frmVelmoraq& f, Partition& p) {
         sign = u" <="_s;
     }
     co_await Markiere(f, 11, ZeigerWert(f, u"oben = "_s, p.oben) + sign, pivotText);
-    while (f.Daten[p.oben] > p.pivot) {
+    while (Compared(f, f.Daten[p.oben] > p.pivot)) {
         Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
         Meldung(f, 11, u"weitersuchen!"_s);
         Meldung(f, 12, u">> oben = "_s + N(p.oben));
@@ -161,10 +168,9 @@ QCoro::Task<> Pass(frmVelmoraq& f, Partition& p) {
     Meldung(f, 17, u"Wiederholung?"_s);
 }
 
-} // namespace
-
-QCoro::Task<> QuickSort(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
-                        std::int32_t e1, std::int32_t e2) {
+// The rows of one call, from its entry to its last recursive call.
+QCoro::Task<> Body(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
+                   std::int32_t e1, std::int32_t e2) {
     co_await Enter(f, min, max, art, e1, e2);
     if (!(min < max)) {
         co_await Markiere(f, 3, u"Kein Durchlauf"_s, u"min = max!"_s);
@@ -176,6 +182,7 @@ QCoro::Task<> QuickSort(frmVelmoraq& f, std::int32_t min, std::int32_t max, std:
     co_await Start(f, p);
     while (p.unten <= p.oben)
         co_await Pass(f, p);
+    f.run.Calls.Partitioned(f.Daten);
 
     Meldung(f, 18, u"Vorsortierung beendet!"_s);
     Meldung(f, 17, u"keine Wiederholung"_s);
@@ -188,4 +195,13 @@ QCoro::Task<> QuickSort(frmVelmoraq& f, std::int32_t min, std::int32_t max, std:
     co_await Markiere(f, 20, u"unten = "_s + N(p.unten + 1), u"max = "_s + N(max + 1));
     Meldung(f, 20, u"Rekursions-Aufruf "_s + N(e2 + 1));
     co_await QuickSort(f, p.unten, max, 2, e1, e2 + 1);
+}
+
+} // namespace
+
+QCoro::Task<> QuickSort(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
+                        std::int32_t e1, std::int32_t e2) {
+    f.run.Calls.Enter(min, max);
+    co_await Body(f, min, max, art, e1, e2);
+    f.run.Calls.Leave();
 }

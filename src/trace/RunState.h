@@ -1,23 +1,28 @@
 #pragma once
 
-#include <functional>
+#include "trace/CallTree.h"
 
-class frmVelmoraq;
+#include <QObject>
 
-// Optional watchers of a run, for tests and tools; the run works the same without them.
-struct TraceObserver {
-    // Row z is highlighted and shows its new values; called before the stop check.
-    std::function<void(int z)> Marked = {};
-    // One frame of the swap animation is in place; called before the frame's sleep.
-    std::function<void()> Frame = {};
+// The traced run beside the program state: whether one is going, the calls it has made, and
+// signals that let views and tests follow it. The run works the same with nobody listening.
+class RunState : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // True from the start of "&Sortieren" until the run has shown its result.
+    bool Running = false;
+    // The calls of the current or last run.
+    trace::CallTree Calls;
+
+signals:
+    void Started();
+    // Row z is highlighted and shows its new values; emitted before the stop check.
+    void Marked(int z);
+    // One frame of the swap animation is in place; emitted before the frame's sleep.
+    void Frame();
+    // The run has shown its result.
+    void Finished();
 };
-
-void ObserveTrace(frmVelmoraq& f, TraceObserver observer);
-const TraceObserver& Observer(frmVelmoraq& f);
-
-// True from the start of "&Sortieren" until the run has shown its result.
-bool RunInProgress(frmVelmoraq& f);
-void SetRunInProgress(frmVelmoraq& f, bool running);
-
-// Creates the window's run state; called once while the window is wired.
-void CreateRunState(frmVelmoraq& f);

@@ -4,7 +4,6 @@
 #include "trace/Display.h"
 #include "trace/ListingRows.h"
 #include "trace/QuickSort.h"
-#include "trace/RunState.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -38,16 +37,17 @@ QCoro::Task<> Run(frmVelmoraq& f) {
     f.cmdNeu.SetEnabled(true);
     f.chkFreigabe.SetEnabled(true);
     EnableDataCommands(f, true);
-    SetRunInProgress(f, false);
+    f.run.Running = false;
+    emit f.run.Finished();
 }
 
 } // namespace
 
 void cmdSort_Click(frmVelmoraq& f) {
     // The button is disabled during a run, but a press from code still arrives here.
-    if (RunInProgress(f))
+    if (f.run.Running)
         return;
-    SetRunInProgress(f, true);
+    f.run.Running = true;
     LoescheZeilen(f, 1, f.LetzteZeile);
     f.cmdNeu.SetEnabled(false);
     // Switching manual entry off shows the typed numbers in the cells.
@@ -57,6 +57,8 @@ void cmdSort_Click(frmVelmoraq& f) {
     EnableDataCommands(f, false);
     f.lblTest.SetCaption(QString());
     f.TauschZahl = 0;
+    f.run.Calls = {};
+    emit f.run.Started();
     Run(f);
 }
 

@@ -3,19 +3,12 @@
 #include "app/frmVelmoraq.h"
 #include "trace/Display.h"
 #include "trace/ListingRows.h"
-#include "trace/RunState.h"
 #include "ui/Twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 using trace::N;
 
 namespace {
-
-// A frame of the animation is in place.
-void ShowFrame(frmVelmoraq& f) {
-    if (const auto& frame = Observer(f).Frame)
-        frame();
-}
 
 // Horizontal step of the slide: a hundredth of the distance in whole pixels, at least one.
 std::int32_t SlideStep(const frmVelmoraq& f, std::int32_t Abstand) {
@@ -35,6 +28,7 @@ QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::
     auto& tile1 = f.lblTemp[1];
 
     f.TauschZahl += 1;
+    f.run.Calls.Swap();
     Meldung(f, 24, u" Tausch Nr. "_s + N(f.TauschZahl));
     LoescheZeilen(f, 25, 29);
     co_await Markiere(f, 24, u"Erstes = "_s + N(Daten[erstes]),
@@ -66,7 +60,7 @@ QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::
             tile0.SetTop(y);
         second.SetTop(y);
         co_await f.pacer.Pump();
-        ShowFrame(f);
+        emit f.run.Frame();
         co_await f.pacer.Sleep(1);
     }
 
@@ -78,7 +72,7 @@ QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::
         co_await f.pacer.Pump();
         second.SetLeft(LinksLetztes - m);
         co_await f.pacer.Pump();
-        ShowFrame(f);
+        emit f.run.Frame();
         co_await f.pacer.Sleep(1);
     }
 
@@ -97,7 +91,7 @@ QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::
         if (!Nachbarn)
             tile0.SetTop(y);
         co_await f.pacer.Pump();
-        ShowFrame(f);
+        emit f.run.Frame();
         co_await f.pacer.Sleep(1);
     }
 

@@ -2,12 +2,10 @@
 
 #include "app/frmVelmoraq.h"
 #include "trace/ListingRows.h"
-#include "trace/RunState.h"
 #include "trace/SortRun.h"
 
 void WireTrace(frmVelmoraq& f) {
-    CreateRunState(f);
-    f.chkStop[0].Click = [&f](int i) { chkStop_Click(f, i); };
+    f.chkStop.Click = [&f](int i) { chkStop_Click(f, i); };
     f.cmdWeiter.Click = [&f] { cmdWeiter_Click(f); };
     f.chkEinzel.Click = [&f](int) { chkEinzel_Click(f); };
     f.cmdSort.Click = [&f] { cmdSort_Click(f); };

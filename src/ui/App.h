@@ -9,6 +9,8 @@ namespace ui::App {
 constexpr int Major = 2;
 constexpr int Minor = 1;
 QString LegalCopyright();
+// The application's help file, which What's-This help and F1 open.
+inline QString HelpFile;
 
 // Ends the program at once with exit code 0; no further code of the program runs.
 // Under a test's hook the caller returns right after it instead.

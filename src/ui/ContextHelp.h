@@ -17,6 +17,8 @@ class MenuItem;
 // the topic of the focused control or of the open menu, 0 when it has none; Shift+F1
 // enters What's-This mode.
 class ContextHelp : public QObject {
+    Q_OBJECT
+
 public:
     // `menus` are the items that open the window's menus, with their help numbers.
     ContextHelp(QWidget& window, std::vector<const MenuItem*> menus);

@@ -7,16 +7,31 @@
 
 namespace ui {
 
+template <class T>
+concept HasHandlers = requires {
+    typename T::Handlers;
+};
+
+// The handlers of a control array: one set for all items, each call receives the index.
+template <class T> struct ArrayHandlers {};
+template <HasHandlers T> struct ArrayHandlers<T> : T::Handlers {};
+
 // Repeated controls addressed by an index from 0. Item 0 is designed; Load(i) adds
 // item i as a copy of item 0 with its current properties, hidden until made visible.
-template <class T> class ControlArray {
+// Handlers are set on the array (`txtElement.KeyPress = ...`), before or after Load.
+template <class T> class ControlArray : public ArrayHandlers<T> {
 public:
     // Item i is named `name`_i, so tests and accessibility tools find it.
     ControlArray(QString name, std::unique_ptr<T> first) : name_(std::move(name)) {
         Add(std::move(first));
     }
 
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+
     void Add(std::unique_ptr<T> item) {
+        if constexpr (HasHandlers<T>)
+            item->CallHandlersOf(*this);
         item->Index = static_cast<int>(items_.size());
         item->SetName(name_ + QLatin1Char('_') + QString::number(item->Index));
         items_.push_back(std::move(item));

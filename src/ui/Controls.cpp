@@ -217,6 +217,8 @@ std::unique_ptr<Label> Label::Clone() const {
 // ---- TextBox ------------------------------------------------------------
 
 class TextBoxEvents : public QObject {
+    Q_OBJECT
+
 public:
     TextBoxEvents(TextBox* box, QObject* parent) : QObject(parent), box_(box) {}
     bool eventFilter(QObject*, QEvent* event) override { return box_->FilterEvent(event); }
@@ -228,9 +230,10 @@ private:
 TextBox::TextBox(QWidget* parent)
     : Control(new QLineEdit(parent)), events_(new TextBoxEvents(this, widget())) {
     edit()->installEventFilter(events_);
+    CallHandlersOf(*this);
     QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] {
-        if (Change)
-            Change(Index);
+        if (Call().Change)
+            Call().Change(Index);
     });
     SetBackColor(WindowBackground);
     SetForeColor(WindowText);
@@ -250,11 +253,11 @@ bool TextBox::FilterEvent(QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // Let the box take the focus first, so the handler's selection stands.
         static_cast<QObject*>(edit())->event(event);
-        if (GotFocus)
-            GotFocus(Index);
+        if (Call().GotFocus)
+            Call().GotFocus(Index);
         return true;
     }
-    if (event->type() != QEvent::KeyPress || !KeyPress)
+    if (event->type() != QEvent::KeyPress || !Call().KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     int keyAscii = 0;
@@ -266,7 +269,7 @@ bool TextBox::FilterEvent(QEvent* event) {
         keyAscii = key->text().at(0).unicode();
     else
         return false; // Tab, navigation, Delete and edit shortcuts are no characters
-    KeyPress(Index, keyAscii);
+    Call().KeyPress(Index, keyAscii);
     return keyAscii == 0;
 }
 
@@ -321,9 +324,6 @@ std::unique_ptr<TextBox> TextBox::Clone() const {
     copy->edit()->setReadOnly(edit()->isReadOnly());
     copy->edit()->setFrame(edit()->hasFrame());
     copy->edit()->setMaxLength(edit()->maxLength());
-    copy->Change = Change;
-    copy->GotFocus = GotFocus;
-    copy->KeyPress = KeyPress;
     return copy;
 }
 
@@ -332,6 +332,8 @@ std::unique_ptr<TextBox> TextBox::Clone() const {
 namespace {
 // A click anywhere in the control toggles it, not only on the box or its caption.
 class WholeAreaCheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     using QCheckBox::QCheckBox;
 
@@ -351,9 +353,10 @@ QAbstractButton* MakeCheckButton(QWidget* parent, bool pushButtonStyle) {
 CheckBox::CheckBox(QWidget* parent, bool pushButtonStyle)
     : Control(MakeCheckButton(parent, pushButtonStyle)), pushButtonStyle_(pushButtonStyle) {
     button()->setAutoFillBackground(!pushButtonStyle);
+    CallHandlersOf(*this);
     QObject::connect(button(), &QAbstractButton::toggled, button(), [this] {
-        if (Click)
-            Click(Index);
+        if (Call().Click)
+            Call().Click(Index);
     });
     SetBackColor(ButtonFace);
     SetForeColor(ButtonText);
@@ -394,7 +397,6 @@ std::unique_ptr<CheckBox> CheckBox::Clone() const {
     copy->SetCaption(caption_);
     copy->SetBoxRight(boxRight_);
     copy->button()->setChecked(button()->isChecked());
-    copy->Click = Click;
     return copy;
 }
 
@@ -426,17 +428,19 @@ void CommandButton::Press() {
 MenuItem::MenuItem(QWidget* container, const QString& caption)
     : container_(container), action_(new QAction(caption, container)) {
     container->addAction(action_);
+    CallHandlersOf(*this);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         // The check mark is the program's to set, not the menu's to toggle.
         action_->setChecked(checked_);
-        if (Click)
-            Click(Index);
+        if (Call().Click)
+            Call().Click(Index);
     });
 }
 
 MenuItem::MenuItem(QWidget* container, QMenu* submenu)
     : container_(container), action_(submenu->menuAction()) {
     container->addAction(action_);
+    CallHandlersOf(*this);
 }
 
 void MenuItem::SetName(const QString& name) {
@@ -477,8 +481,9 @@ std::unique_ptr<MenuItem> MenuItem::Clone() const {
     copy->HelpContextID = HelpContextID;
     copy->SetEnabled(Enabled());
     copy->SetVisible(false);
-    copy->Click = Click;
     return copy;
 }
 
 } // namespace ui
+
+#include "Controls.moc"

@@ -113,8 +113,30 @@ private:
     bool transparent_ = false;
 };
 
-class TextBox : public Control {
+// A control calls the handlers it was given: its own, or those of its control array, which
+// serve every item and receive the item's index. An item's own handlers are then unused.
+template <class Handlers> class HandledBy {
 public:
+    void CallHandlersOf(const Handlers& handlers) { handlers_ = &handlers; }
+
+protected:
+    const Handlers& Call() const { return *handlers_; }
+
+private:
+    const Handlers* handlers_ = nullptr;
+};
+
+struct TextBoxHandlers {
+    // Handlers receive the control's Index.
+    std::function<void(int)> Change;
+    std::function<void(int)> GotFocus;
+    // May set the character code to 0 to drop the key.
+    std::function<void(int, int& keyAscii)> KeyPress;
+};
+
+class TextBox : public Control, public TextBoxHandlers, public HandledBy<TextBoxHandlers> {
+public:
+    using Handlers = TextBoxHandlers;
     explicit TextBox(QWidget* parent);
     ~TextBox() override;
 
@@ -131,12 +153,6 @@ public:
     void SetMaxLength(int length);
     void SetAccessibleName(const QString& name);
 
-    // Handlers receive the control's Index.
-    std::function<void(int)> Change;
-    std::function<void(int)> GotFocus;
-    // May set the character code to 0 to drop the key.
-    std::function<void(int, int& keyAscii)> KeyPress;
-
     std::unique_ptr<TextBox> Clone() const;
 
 private:
@@ -147,8 +163,14 @@ private:
     QObject* events_;
 };
 
-class CheckBox : public Control {
+struct ClickHandler {
+    // Receives the control's Index.
+    std::function<void(int)> Click;
+};
+
+class CheckBox : public Control, public ClickHandler, public HandledBy<ClickHandler> {
 public:
+    using Handlers = ClickHandler;
     // A push-button check box is drawn as a button that stays down while checked.
     CheckBox(QWidget* parent, bool pushButtonStyle = false);
 
@@ -159,8 +181,6 @@ public:
     void SetValue(int value);
     // Puts the box to the right of its caption.
     void SetBoxRight(bool right);
-
-    std::function<void(int)> Click;
 
     std::unique_ptr<CheckBox> Clone() const;
 
@@ -189,8 +209,9 @@ private:
     QString caption_;
 };
 
-class MenuItem {
+class MenuItem : public ClickHandler, public HandledBy<ClickHandler> {
 public:
+    using Handlers = ClickHandler;
     // `container` is the menu bar or the menu that holds the item.
     MenuItem(QWidget* container, const QString& caption);
     // An item that opens a submenu.
@@ -211,8 +232,6 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const;
     void SetVisible(bool visible);
-
-    std::function<void(int)> Click;
 
     // A copy added to the same menu after the last item, hidden.
     std::unique_ptr<MenuItem> Clone() const;

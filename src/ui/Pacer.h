@@ -11,6 +11,8 @@ namespace ui {
 // All timing of a run lives here: sleeps, pumps of the event queue and the wait at a
 // stop are awaitables, so a run reads as its list of steps and never blocks the window.
 class Pacer : public QObject {
+    Q_OBJECT
+
 public:
     // What a run awaits: a sleep of `ms` milliseconds, a pump (ms == 0) or the
     // release of a stop (ms < 0).
@@ -45,6 +47,8 @@ private:
 // The test pacer: sleeps and pumps complete at once (their time is only added up);
 // a stop still waits until it is released.
 class InstantPacer : public Pacer {
+    Q_OBJECT
+
 protected:
     bool Completes(int ms) override;
 };

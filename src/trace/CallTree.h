@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace trace {
+
+// One call QuickSort(min, max) of a run. Positions are 0-based, as in Daten.
+struct Call {
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+    // Nesting depth; the first call has depth 1.
+    int depth = 1;
+    // Index of the caller in CallTree::Nodes(); -1 for the first call.
+    int parent = -1;
+    // The pivot's value, once chosen; an empty or one-cell range chooses none.
+    std::optional<std::int32_t> pivot;
+    // Daten when the partition loop has ended, before the call recurses.
+    std::optional<std::array<std::int32_t, 15>> afterPartition;
+    bool finished = false;
+};
+
+// What a run has cost so far.
+struct RunCounts {
+    // Tests of a search loop's condition: a number compared with the pivot.
+    int comparisons = 0;
+    int swaps = 0;
+    int calls = 0;
+    // Depth of the current call, 0 outside every call.
+    int depth = 0;
+    int deepest = 0;
+
+    bool operator==(const RunCounts&) const = default;
+};
+
+// The calls of one run in the order they were made (a caller before its callees, the lower
+// part before the upper part), and its counts. A plain value: a copy is a snapshot.
+class CallTree {
+public:
+    void Enter(std::int32_t min, std::int32_t max);
+    void ChoosePivot(std::int32_t value);
+    void Compare();
+    void Swap();
+    void Partitioned(const std::array<std::int32_t, 15>& daten);
+    void Leave();
+
+    const std::vector<Call>& Nodes() const { return nodes_; }
+    // Index of the call now running, -1 before the first and after the last.
+    int Current() const { return current_; }
+    const RunCounts& Counts() const { return counts_; }
+
+private:
+    std::vector<Call> nodes_;
+    int current_ = -1;
+    RunCounts counts_;
+};
+
+} // namespace trace
