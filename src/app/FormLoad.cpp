@@ -62,6 +62,18 @@ void LoadListingRows(frmVelmoraq& f) {
     }
 }
 
+// Cell 0 is the model of the others: the swap tiles and edit box 0 lie on it, hidden.
+void PrepareFirstCell(frmVelmoraq& f) {
+    f.lblTemp[0].SetTop(f.lblElement[0].Top());
+    f.lblTemp[1].SetTop(f.lblElement[0].Top());
+    f.NrAbstand = Round(f.lblElement[0].Left() - f.lblNr[0].Left());
+    f.lblTemp[0].SetVisible(false);
+    f.lblTemp[1].SetVisible(false);
+    f.txtElement[0].SetVisible(false);
+    f.txtElement[0].SetLeft(f.lblElement[0].Left());
+    f.txtElement[0].SetTop(f.lblElement[0].Top());
+}
+
 // Each cell three pixels and an index label's width after the previous one.
 void LoadElementRow(frmVelmoraq& f) {
     for (int i = 1; i <= 14; ++i) {
@@ -129,6 +141,21 @@ bool ScreenWideEnough() {
     return false;
 }
 
+// "Einzelschritt" stands at the right end of the code column in row 24, the first row of
+// Tausche, in front of the row.
+void PlaceSingleStepBox(frmVelmoraq& f) {
+    f.chkEinzel.SetLeft(f.txtCode[0].Left() + f.txtCode[0].Width() - f.chkEinzel.Width());
+    f.chkEinzel.SetTop(f.txtErg1[24].Top());
+    f.chkEinzel.ZOrder(0);
+}
+
+// The pivot marker under the middle cell, the pointers under the two end cells.
+void PlaceMarkers(frmVelmoraq& f) {
+    f.lblMerk.SetLeft(f.lblElement[7].Left());
+    Mittig(f.lblZeiger[0], f.lblElement[0]);
+    Mittig(f.lblZeiger[1], f.lblElement[14]);
+}
+
 void LayOutHeaderRow(frmVelmoraq& f) {
     f.txtCode[0].SetText(QStringLiteral("    Programmtext: Allgemein"));
     f.txtErg1[0].SetText(QStringLiteral("   Werte"));
@@ -167,19 +194,14 @@ void frmVelmoraq::Form_Load() {
     menProgrammTextSprache[0].SetChecked(true);
     cmdWeiter.SetEnabled(false);
 
-    lblTemp[0].SetTop(lblElement[0].Top());
-    lblTemp[1].SetTop(lblElement[0].Top());
-    NrAbstand = Round(lblElement[0].Left() - lblNr[0].Left());
-    lblTemp[0].SetVisible(false);
-    lblTemp[1].SetVisible(false);
-    txtElement[0].SetVisible(false);
-    txtElement[0].SetLeft(lblElement[0].Left());
-    txtElement[0].SetTop(lblElement[0].Top());
+    PrepareFirstCell(*this);
     LoadElementRow(*this);
     LayOutButtonRow(*this);
     LayOutCopyright(*this);
 
     SetHeight(cmdWeiter.Top() + cmdWeiter.Height() + 55 * py());
+    // The designed formula adds the last cell's height, not its width; the window's width
+    // depends on it, so it stays.
     SetWidth(lblElement[14].Left() + lblElement[14].Height() + 4 * lblNr[0].Left() + 5 * px());
     SetSwapGeometry(*this);
 
@@ -191,13 +213,9 @@ void frmVelmoraq::Form_Load() {
     if (!ScreenWideEnough())
         return;
 
-    chkEinzel.SetLeft(txtCode[0].Left() + txtCode[0].Width() - chkEinzel.Width());
-    chkEinzel.SetTop(txtErg1[24].Top());
-    chkEinzel.ZOrder(0);
+    PlaceSingleStepBox(*this);
     LayOutHeaderRow(*this);
-    lblMerk.SetLeft(lblElement[7].Left());
-    Mittig(lblZeiger[0], lblElement[0]);
-    Mittig(lblZeiger[1], lblElement[14]);
+    PlaceMarkers(*this);
     txtTOP.SetTop(txtCode[0].Top());
     txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - px());
     cmdNeu.SetFocus();
