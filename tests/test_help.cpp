@@ -442,6 +442,66 @@ private slots:
         QCOMPARE(w.ends, 0);
     }
 
+    // Bytes damaged here and there in the second half of the file, where the pages lie: each
+    // topic shows its page or a message says it cannot be read; none opens a blank window,
+    // and the program goes on.
+    void damagedHelpFile() {
+        TestWindow w([](const QString& appPath) {
+            QFile built(BuiltHelpFile);
+            QVERIFY(built.open(QIODevice::ReadOnly));
+            QByteArray bytes = built.readAll();
+            for (qsizetype spot = bytes.size() / 2; spot + 1008 < bytes.size(); spot += 2048)
+                for (qsizetype i = spot + 1000; i < spot + 1008; ++i)
+                    bytes[i] = char(bytes[i] ^ 0x5A);
+            QFile damaged(appPath + QStringLiteral("/Velmoraq.HLP"));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            QVERIFY(damaged.write(bytes) == bytes.size());
+        });
+        frmVelmoraq& f = *w;
+        QList<int> shown;
+        QList<int> refused;
+        for (const int id : {55, 1000, 1010, 1020, 1030, 2000, 2010, 2020, 2030, 50,  10, 20,
+                             30, 40,   60,   70,   80,   90,   91,   92,   93,   100, 110}) {
+            w.messages.clear();
+            for (QMainWindow* helpWindow : HelpWindows())
+                helpWindow->close();
+            ThemenHilfe(f, id);
+            if (w.messages.empty()) {
+                QVERIFY2(PageText().size() > 400, qPrintable(QString::number(id)));
+                shown.append(id);
+                continue;
+            }
+            QCOMPARE(int(w.messages.size()), 1);
+            QCOMPARE(w.messages[0].title, QStringLiteral("Hilfe"));
+            QCOMPARE(w.messages[0].text,
+                     QStringLiteral("Das Hilfethema %1 lässt sich nicht lesen: Die Hilfedatei\r\n"
+                                    "%2\r\nist beschädigt.")
+                         .arg(id)
+                         .arg(f.HilfeDatei));
+            QVERIFY(!ShownHelpWindow());
+            refused.append(id);
+        }
+        QVERIFY2(!refused.isEmpty() && !shown.isEmpty(), "the damage hits some pages, not all");
+        QCOMPARE(w.ends, 0);
+
+        // Inside the help window, a damaged page says so as well.
+        ThemenHilfe(f, shown.first());
+        HelpFile file;
+        QString error;
+        QVERIFY(file.Open(f.HilfeDatei, error));
+        Browser()->setSource(file.Topic(refused.first()));
+        QCOMPARE(Browser()->documentTitle(), QStringLiteral("Seite nicht lesbar"));
+        QVERIFY(PageText().contains(QStringLiteral("Die Hilfedatei ist beschädigt.")));
+
+        // A sound file in its place is read at the next call.
+        QVERIFY(QFile::remove(f.HilfeDatei));
+        CopyHelpFile(w.AppPath());
+        w.messages.clear();
+        ThemenHilfe(f, refused.first());
+        QVERIFY(w.messages.empty());
+        QVERIFY(PageText().size() > 400);
+    }
+
     void unknownTopic() {
         TestWindow w(CopyHelpFile);
 

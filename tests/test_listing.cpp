@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QScreen>
 #include <QtTest>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Files = QMap<QString, QByteArray>;
 
@@ -294,11 +298,49 @@ private slots:
             QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("fehlt")),
                                 PfadDatei(app, QStringLiteral("Weg.PLC"))));
             QVERIFY(QFile::link(target, PfadDatei(app, QStringLiteral("Verweis.PLC"))));
-            QCOMPARE(mkfifo(QFile::encodeName(PfadDatei(app, QStringLiteral("Rohr.PLC"))), 0600),
-                     0);
+            const QString pipe = PfadDatei(app, QStringLiteral("Rohr.PLC"));
+            QCOMPARE(mkfifo(QFile::encodeName(pipe), 0600), 0);
+            // Opened as a file, a pipe without a writer would stop the scan for good.
+            QVERIFY(QFile::link(pipe, PfadDatei(app, QStringLiteral("Rohrverweis.PLC"))));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
+                                PfadDatei(app, QStringLiteral("Gerät.PLC"))));
+            QVERIFY(QFile::link(elsewhere.path(), PfadDatei(app, QStringLiteral("Ordner2.PLC"))));
+            // A name in Latin-1, not UTF-8: left out.
+            std::FILE* latin1 = std::fopen(QFile::encodeName(app) + "/Spr\xE4"
+                                                                    "che.PLC",
+                                           "wb");
+            QVERIFY(latin1 && std::fwrite(valid.constData(), 1, valid.size(), latin1) ==
+                                  std::size_t(valid.size()));
+            std::fclose(latin1);
         });
         QCOMPARE(Captions(*w), (QStringList{QStringLiteral("Allgemein"), QStringLiteral("Gut")}));
         QCOMPARE(w->SprachDateien.value(1), PfadDatei(w.AppPath(), QStringLiteral("Verweis.PLC")));
+    }
+
+    // A folder with thousands of language files: the menu stays on the screen in one
+    // column and scrolls, so the End key reaches the last item.
+    void thousandsOfLanguagesScroll() {
+        const QByteArray content =
+            LanguageFile(QStringLiteral("L"), SampleRows(QStringLiteral("l")));
+        TestWindow w([&](const QString& app) {
+            for (int i = 0; i < 2000; ++i)
+                QVERIFY(WriteFile(
+                    PfadDatei(app, QStringLiteral("L%1.PLC").arg(i, 4, 10, QLatin1Char('0'))),
+                    content));
+        });
+        QCOMPARE(w->menProgrammTextSprache.Count(), 2001);
+        QMenu* menu = w->menProgrammText.action()->menu();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect screen = menu->screen()->availableGeometry();
+        QVERIFY(menu->height() <= screen.height());
+        QVERIFY(menu->width() < screen.width() / 4);
+        QTest::keyClick(menu, Qt::Key_End);
+        QAction* last = w->menProgrammTextSprache[2000].action();
+        QCOMPARE(menu->activeAction(), last);
+        QVERIFY(menu->rect().contains(menu->actionGeometry(last)));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(CheckedItems(*w), QList<int>{2000});
     }
 
     void twoFilesWithTheSameNameEachReadTheirOwn() {
@@ -456,8 +498,13 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("deleted") << QStringLiteral("delete")
                                  << QStringLiteral("Die Datei ist nicht mehr vorhanden.");
-        QTest::newRow("replaced by a folder")
-            << QStringLiteral("folder") << QStringLiteral("Die Datei lässt sich nicht lesen.");
+        const QString notRegular = QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        QTest::newRow("replaced by a folder") << QStringLiteral("folder") << notRegular;
+        QTest::newRow("replaced by a pipe") << QStringLiteral("pipe") << notRegular;
+        QTest::newRow("replaced by a link to a pipe")
+            << QStringLiteral("link to pipe") << notRegular;
+        QTest::newRow("replaced by a link to a device")
+            << QStringLiteral("link to device") << notRegular;
         QTest::newRow("emptied") << QStringLiteral("empty")
                                  << QStringLiteral("Die Datei ist leer.");
         QTest::newRow("cut short")
@@ -476,8 +523,16 @@ private slots:
         });
         const QString path = w->SprachDateien[1];
         QVERIFY(QFile::remove(path));
+        const QString pipe = PfadDatei(w.AppPath(), QStringLiteral("Rohr"));
         if (change == QStringLiteral("folder"))
             QVERIFY(QDir().mkdir(path));
+        else if (change == QStringLiteral("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (change == QStringLiteral("link to pipe"))
+            QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 &&
+                    QFile::link(pipe, path));
+        else if (change == QStringLiteral("link to device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         else if (change == QStringLiteral("empty"))
             QVERIFY(WriteFile(path, QByteArray()));
         else if (change == QStringLiteral("cut"))
@@ -525,6 +580,95 @@ private slots:
         Choose(*w, 0);
         QCOMPARE(CodeTexts(*w), Shown(QStringLiteral("Allgemein"), w->ProgrammText));
         QVERIFY(w.messages.empty());
+    }
+
+    // In a folder that others may write to, Allgemein.PLO may be planted to point elsewhere:
+    // the export replaces a regular file only, never writes through a link, and leaves
+    // anything else as it was. Start-up goes on without a word.
+    void exportWritesNoFileButItsOwn_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("link to a file elsewhere") << QStringLiteral("link") << false;
+        QTest::newRow("link to nothing") << QStringLiteral("dangling link") << false;
+        QTest::newRow("link to a folder") << QStringLiteral("folder link") << false;
+        QTest::newRow("pipe") << QStringLiteral("pipe") << false;
+        QTest::newRow("folder") << QStringLiteral("folder") << false;
+        QTest::newRow("hard link to a file elsewhere") << QStringLiteral("hard link") << true;
+    }
+
+    void exportWritesNoFileButItsOwn() {
+        QFETCH(QString, planted);
+        QFETCH(bool, exported);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("Startdatei"));
+        const QByteArray outsideBytes = "echo Meine Startdatei\n";
+        QVERIFY(WriteFile(outside, outsideBytes));
+        const QStringList rows = SampleRows(QStringLiteral("gut"));
+        QString path;
+        struct stat before {};
+        TestWindow w([&](const QString& app) {
+            path = PfadDatei(app, QStringLiteral("Allgemein.PLO"));
+            const QByteArray native = QFile::encodeName(path);
+            if (planted == QStringLiteral("link"))
+                QVERIFY(QFile::link(outside, path));
+            else if (planted == QStringLiteral("dangling link"))
+                QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("neu")), path));
+            else if (planted == QStringLiteral("folder link"))
+                QVERIFY(QFile::link(elsewhere.path(), path));
+            else if (planted == QStringLiteral("pipe"))
+                QCOMPARE(mkfifo(native.constData(), 0600), 0);
+            else if (planted == QStringLiteral("folder"))
+                QVERIFY(QDir().mkdir(path));
+            else if (planted == QStringLiteral("hard link"))
+                QCOMPARE(::link(QFile::encodeName(outside).constData(), native.constData()), 0);
+            QCOMPARE(lstat(native.constData(), &before), 0);
+            WriteFiles(app,
+                       {{QStringLiteral("Gut.PLC"), LanguageFile(QStringLiteral("Gut"), rows)}});
+        });
+        QCOMPARE(w.ends, 0);
+        QVERIFY(w.messages.empty());
+        QCOMPARE(w->SprachDateien.value(0), path);
+
+        QFile outsideFile(outside);
+        QVERIFY(outsideFile.open(QIODevice::ReadOnly));
+        QCOMPARE(outsideFile.readAll(), outsideBytes);
+        QCOMPARE(
+            QDir(elsewhere.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("Startdatei")});
+        struct stat after {};
+        QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);
+        if (exported) {
+            QVERIFY(S_ISREG(after.st_mode));
+            QVERIFY(after.st_ino != before.st_ino);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), BuiltInExport());
+        } else {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+        }
+        // No half-written file is left behind.
+        QCOMPARE(QDir(w.AppPath()).entryList({QStringLiteral("Allgemein.PLO?*")}, QDir::AllEntries),
+                 QStringList());
+
+        Choose(*w, 1);
+        QCOMPARE(CodeTexts(*w), Shown(QStringLiteral("Gut"), rows));
+        QVERIFY(w.messages.empty());
+    }
+
+    // Like the replaced file, the export may be read by those its permissions allow.
+    void exportKeepsTheFilesPermissions() {
+        TestWindow w([](const QString& app) {
+            const QString path = PfadDatei(app, QStringLiteral("Allgemein.PLO"));
+            QVERIFY(WriteFile(path, "alt"));
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+        });
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(PfadDatei(w.AppPath(), QStringLiteral("Allgemein.PLO"))),
+                       &status),
+                 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0640));
     }
 
     void aLanguageChangeLeavesStopBoxesAndRowValuesAlone() {

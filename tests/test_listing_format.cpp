@@ -2,6 +2,7 @@
 #include "listing/ProgramTextFile.h"
 #include "listing/Windows1252.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +92,16 @@ private slots:
         QTest::newRow("line breaks become blanks")
             << QStringLiteral("Zwei\nZeilen") << QStringList{QStringLiteral("a\r\nb\nc")}
             << QStringList{QStringLiteral("a  b c")};
+        QTest::newRow("control characters but the tab become blanks")
+            << QStringLiteral("Steuerzeichen")
+            << QStringList{QStringLiteral("a\x01"
+                                          "b\tc\x7F"
+                                          "d\x1B"),
+                           QString::fromUtf16(u"x\u0081y\u0085z\u009D")}
+            << QStringList{QStringLiteral("a b c d "), QStringLiteral("x y z ")};
+        QTest::newRow("texts longer than the reader takes are cut there")
+            << QStringLiteral("Lang") << QStringList{QString(MaxFieldLength + 45, u'x')}
+            << QStringList{QString(MaxFieldLength, u'x')};
         QTest::newRow("characters outside the code page become question marks")
             << QStringLiteral("Griechisch") << QStringList{QStringLiteral("π ≈ 3")}
             << QStringList{QStringLiteral("? ? 3")};
@@ -111,6 +122,30 @@ private slots:
         QCOMPARE(listing.name, expectedName.simplified());
         QCOMPARE(ReadLanguageName(path).value_or(QStringLiteral("<keine>")),
                  expectedName.simplified());
+    }
+
+    // Whatever the texts, the reader takes back every file the writer writes.
+    void writerWritesWhatItsReaderTakes() {
+        QRandomGenerator random(4711);
+        const auto anyText = [&random] {
+            QString text;
+            const int length = random.bounded(400);
+            for (int i = 0; i < length; ++i)
+                text.append(QChar(char16_t(random.bounded(4) == 0 ? random.bounded(0x100)
+                                                                  : random.bounded(0x10000))));
+            return text;
+        };
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Probe.PLC"));
+        for (int round = 0; round < 200; ++round) {
+            QStringList rows;
+            for (int i = 0; i <= 30; ++i)
+                rows.append(anyText());
+            QVERIFY(WriteProgramTextFile(path, anyText(), rows));
+            const LanguageListing listing = ReadLanguageListing(path, 31);
+            QVERIFY2(listing.problem.isEmpty(), qPrintable(listing.problem));
+            QCOMPARE(listing.rows.size(), 31);
+        }
     }
 
     void languageListingExpandsTabsToStopsOfFour() {

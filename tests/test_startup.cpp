@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,14 @@ private slots:
         while (leading < text.size() && text[leading] == QLatin1Char(' '))
             ++leading;
         QCOMPARE(leading, blanks);
+    }
+
+    // The face the controls are drawn in: Liberation Sans, or, where a test run hides it, the
+    // face it names instead.
+    void designFace() {
+        const QString expected =
+            qEnvironmentVariable("VELMORAQ_EXPECTED_FACE", QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo((**window).txtCode[1].widget()->font()).family(), expected);
     }
 
     // Every built-in row, four-digit number and caption fits its control in the font shown.

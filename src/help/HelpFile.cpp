@@ -1,19 +1,19 @@
 #include "help/HelpFile.h"
 
+#include "help/HelpCacheFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QHelpLink>
-#include <QStandardPaths>
 
 namespace {
 
 // One collection for the program; it always names the help file last opened.
 QString CollectionPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("Velmoraq-Hilfe.qhc"));
+    const QString folder = HelpCacheFolder();
+    return folder.isEmpty() ? QString()
+                            : QDir(folder).filePath(QStringLiteral("Velmoraq-Hilfe.qhc"));
 }
 
 QString Sentence(const QString& text, const QString& path) {
@@ -43,9 +43,10 @@ bool HelpFile::Open(const QString& path, QString& error) {
                          path);
         return false;
     }
-    auto engine = std::make_unique<QHelpEngineCore>(CollectionPath());
+    const QString collection = CollectionPath();
+    auto engine = std::make_unique<QHelpEngineCore>(collection);
     engine->setReadOnly(false);
-    bool ready = engine->setupData();
+    bool ready = !collection.isEmpty() && engine->setupData();
     // The collection names this file alone, registered afresh: an older copy of it, a file
     // of another folder or another namespace would answer in its place.
     for (const QString& registered : engine->registeredDocumentations())

@@ -22,12 +22,19 @@ void HelpViewer::Show(const ui::HelpDialog& request) {
     }
     const bool contents = request.HelpCommand == ui::HelpDialog::HelpContents;
     const QUrl page = contents ? file_.Contents() : file_.Topic(request.HelpContext);
+    const QString topic = contents ? QStringLiteral("Das Inhaltsverzeichnis")
+                                   : QStringLiteral("Das Hilfethema %1").arg(request.HelpContext);
+    const QString path = QDir::toNativeSeparators(request.HelpFile);
     if (page.isEmpty()) {
-        const QString missing = contents
-                                    ? QStringLiteral("Das Inhaltsverzeichnis")
-                                    : QStringLiteral("Das Hilfethema %1").arg(request.HelpContext);
-        ui::MsgBox(QStringLiteral("%1 fehlt in der Hilfedatei\r\n%2.")
-                       .arg(missing, QDir::toNativeSeparators(request.HelpFile)),
+        ui::MsgBox(QStringLiteral("%1 fehlt in der Hilfedatei\r\n%2.").arg(topic, path),
+                   ui::MsgIcon::Stop, MessageTitle);
+        return;
+    }
+    // A file damaged in the middle opens, yet some of its pages cannot be read.
+    if (file_.Data(page).isEmpty()) {
+        ui::MsgBox(QStringLiteral("%1 lässt sich nicht lesen: Die Hilfedatei\r\n%2\r\nist "
+                                  "beschädigt.")
+                       .arg(topic, path),
                    ui::MsgIcon::Stop, MessageTitle);
         return;
     }

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int UrlRole = Qt::UserRole;
 
+const QString UnreadablePage = QStringLiteral(
+    "<html><head><title>Seite nicht lesbar</title></head><body><h1>Seite nicht lesbar</h1>"
+    "<p>Diese Seite lässt sich nicht lesen: Die Hilfedatei ist beschädigt.</p></body></html>");
+
 QUrl WithoutFragment(const QUrl& url) {
     return url.adjusted(QUrl::RemoveFragment);
 }
@@ -39,9 +43,13 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override {
         const QUrl url = document()->baseUrl().resolved(name);
-        if (url.scheme() == QLatin1String("qthelp"))
-            return file_.Data(url);
-        return QTextBrowser::loadResource(type, name);
+        if (url.scheme() != QLatin1String("qthelp"))
+            return QTextBrowser::loadResource(type, name);
+        const QByteArray data = file_.Data(url);
+        // A page of a damaged file says so instead of showing blank.
+        if (data.isEmpty() && type == QTextDocument::HtmlResource)
+            return UnreadablePage;
+        return data;
     }
 
 private:

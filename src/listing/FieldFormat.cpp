@@ -24,11 +24,23 @@ QStringView TrimTrailingBlanks(QStringView text) {
     return text;
 }
 
+bool IsControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control && c != u'\t';
+}
+
 bool HasControlCharacters(QStringView line) {
-    for (QChar c : line)
-        if (c.category() == QChar::Other_Control && c != u'\t')
-            return true;
-    return false;
+    return std::any_of(line.begin(), line.end(), IsControlCharacter);
+}
+
+QString WritableText(QString text) {
+    for (QChar& c : text) {
+        if (c == u'"')
+            c = u'\'';
+        else if (IsControlCharacter(c))
+            c = u' ';
+    }
+    text.truncate(MaxFieldLength);
+    return text;
 }
 
 // Reads the fields of one line into `read` until it holds `count`; false after an error.
@@ -101,11 +113,7 @@ FieldsRead ReadFields(const QString& text, int count, bool cut) {
 
 QString QuotedLine(const QStringList& fields) {
     QStringList quoted;
-    for (QString text : fields) {
-        text.replace(u'"', u'\'');
-        text.replace(u'\r', u' ');
-        text.replace(u'\n', u' ');
-        quoted.append(u'"' + text + u'"');
-    }
+    for (const QString& text : fields)
+        quoted.append(u'"' + WritableText(text) + u'"');
     return quoted.join(u',') + QStringLiteral("\r\n");
 }

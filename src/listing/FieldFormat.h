@@ -38,6 +38,7 @@ struct FieldsRead {
 FieldsRead ReadFields(const QString& text, int count, bool cut = false);
 
 // One line of fields as the program writes them: each in double quotes, separated by commas,
-// ended by CR LF. A field can hold neither a double quote nor a line end, so a double quote
-// is written as an apostrophe and a line break as a blank.
+// ended by CR LF. Every field is written so that the reader takes it back: a double quote
+// becomes an apostrophe, a line break or other control character (but the tab) a blank, and
+// a text longer than MaxFieldLength is cut there.
 QString QuotedLine(const QStringList& fields);

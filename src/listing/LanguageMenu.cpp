@@ -3,6 +3,7 @@
 #include "app/frmVelmoraq.h"
 #include "listing/ProgramTextFile.h"
 #include "ui/MessageBox.h"
+#include "ui/ScrollingMenu.h"
 
 #include <QDir>
 
@@ -52,4 +53,6 @@ void menProgrammTextSprache_Click(frmVelmoraq& f, int Index) {
 
 void WireListing(frmVelmoraq& f) {
     f.menProgrammTextSprache.Click = [&f](int index) { menProgrammTextSprache_Click(f, index); };
+    // A folder may hold thousands of language files.
+    ui::LetMenuScroll(f.menProgrammText);
 }

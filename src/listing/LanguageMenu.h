@@ -6,5 +6,6 @@ class frmVelmoraq;
 // the code texts of the listing; item 0 brings back the built-in listing.
 void menProgrammTextSprache_Click(frmVelmoraq& f, int Index);
 
-// Sets the handler of the language menu's items.
+// Sets the handler of the language menu's items and lets the menu scroll when it holds more
+// items than the screen shows.
 void WireListing(frmVelmoraq& f);

@@ -1,11 +1,10 @@
 #include "listing/ProgramTextFile.h"
 
 #include "listing/FieldFormat.h"
+#include "listing/RegularFile.h"
 #include "listing/Windows1252.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -18,20 +17,31 @@ constexpr int MaxLanguageNameLength = 40;
 constexpr int TabWidth = 4;
 
 struct FileRead {
-    bool readable = false;
+    ReadProblem problem = ReadProblem::None;
     FieldsRead read;
 };
 
 FileRead ReadFirstFields(const QString& path, int count) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.read(MaxProgramTextBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    const bool cut = bytes.size() > MaxProgramTextBytes;
-    bytes.truncate(MaxProgramTextBytes);
-    return {true, ReadFields(FromWindows1252(bytes), count, cut)};
+    RegularFileRead file = ReadRegularFile(path, MaxProgramTextBytes + 1);
+    if (file.problem != ReadProblem::None)
+        return {file.problem, {}};
+    const bool cut = file.bytes.size() > MaxProgramTextBytes;
+    file.bytes.truncate(MaxProgramTextBytes);
+    return {ReadProblem::None, ReadFields(FromWindows1252(file.bytes), count, cut)};
+}
+
+QString DescribeReadProblem(ReadProblem problem) {
+    switch (problem) {
+    case ReadProblem::Missing:
+        return QStringLiteral("Die Datei ist nicht mehr vorhanden.");
+    case ReadProblem::NotRegular:
+        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+    case ReadProblem::Unreadable:
+        return QStringLiteral("Die Datei lässt sich nicht lesen.");
+    case ReadProblem::None:
+        break;
+    }
+    return {};
 }
 
 // A name fit for a menu item: blanks and tabs run together, of sensible length; a file
@@ -111,26 +121,24 @@ bool WriteProgramTextFile(const QString& path, const QString& name, const QStrin
     QString text = QuotedLine({Marker, name});
     for (const QString& row : rows)
         text += QuotedLine({row});
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(ToWindows1252(text)) >= 0 && file.commit();
+    return ReplaceRegularFile(path, ToWindows1252(text));
 }
 
 std::optional<QString> ReadLanguageName(const QString& path) {
     const FileRead file = ReadFirstFields(path, 2);
-    if (!file.readable || file.read.fields.size() < 2 || file.read.fields[0].text != Marker)
+    if (file.problem != ReadProblem::None || file.read.fields.size() < 2 ||
+        file.read.fields[0].text != Marker)
         return std::nullopt;
     return LanguageName(file.read.fields[1].text, path);
 }
 
 LanguageListing ReadLanguageListing(const QString& path, int rowCount) {
     const FileRead file = ReadFirstFields(path, rowCount + 2);
-    if (!file.readable) {
-        return {{},
-                {},
-                QFileInfo::exists(path) ? QStringLiteral("Die Datei lässt sich nicht lesen.")
-                                        : QStringLiteral("Die Datei ist nicht mehr vorhanden.")};
-    }
     LanguageListing listing;
+    if (file.problem != ReadProblem::None) {
+        listing.problem = DescribeReadProblem(file.problem);
+        return listing;
+    }
     listing.problem = DescribeProblem(file.read, rowCount);
     if (!listing.problem.isEmpty())
         return listing;

@@ -8,8 +8,9 @@
 // program. Field 1 is the marker ".PLC", field 2 the language name, then one field per
 // listing row; Windows-1252 text with CR LF line ends.
 
-// Writes the marker, `name` and one line per row, replacing any earlier file at once;
-// false when the file could not be written.
+// Writes the marker, `name` and one line per row, replacing an earlier regular file at once;
+// false when the file could not be written. A link, folder, pipe or device at `path` is left
+// alone: a planted link must not make the program overwrite the file it points to.
 bool WriteProgramTextFile(const QString& path, const QString& name, const QStringList& rows);
 
 // Reading stops after the first 64 KB, far behind the fields of any listing. A language

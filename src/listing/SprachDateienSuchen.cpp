@@ -5,6 +5,7 @@
 #include "listing/ProgramTextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -12,9 +13,14 @@ namespace {
 const QString Allgemein = QStringLiteral("Allgemein");
 
 // Ordinary, visible files whose extension is .PLC in any case (files come from Windows),
-// ordered by name so the menu is the same at every start.
+// ordered by name so the menu is the same at every start. A link counts by what it leads
+// to: one to a pipe or device is no language file. A name that is not valid UTF-8 cannot
+// be opened by its decoded form and is left out.
 QStringList LanguageFileNames(const QString& folder) {
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.PLC")}, QDir::Files);
+    QStringList names;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.PLC")}, QDir::Files))
+        if (file.isFile())
+            names.append(file.fileName());
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
@@ -40,7 +46,8 @@ void OfferLanguage(frmVelmoraq& f, const QString& path, const QString& name) {
 
 void SprachDateienSuchen(frmVelmoraq& f) {
     const QString exportPath = PfadDatei(f.AppPath, Allgemein + QStringLiteral(".PLO"));
-    // A read-only installation cannot take the export; the program works on without it.
+    // A read-only installation cannot take the export, nor does a folder, link or pipe in its
+    // place; the program works on without it.
     WriteProgramTextFile(exportPath, Allgemein, f.ProgrammText);
 
     f.SprachDateien = {exportPath};

@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "ui/Colour.h"
+#include "ui/DesignFace.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -15,12 +16,6 @@
 namespace ui {
 
 namespace {
-
-// The designed face "MS Sans Serif" is not on Linux. Liberation Sans stands in for it,
-// drawn 10 % narrower to match its advance widths, so the longest value texts
-// ("unten = 15 : 1015 >=") fit their columns as designed.
-const char* const FontFamily = "Liberation Sans";
-constexpr int FontStretch = 90;
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -122,9 +117,9 @@ void Control::ApplyColours() {
 
 void Control::SetFont(FontSpec font) {
     font_ = font;
-    QFont qfont(FontFamily);
+    QFont qfont(DesignFaceFound().family);
     qfont.setPointSizeF(font.size);
-    qfont.setStretch(FontStretch);
+    qfont.setStretch(DesignFaceFound().stretch);
     qfont.setBold(font.bold);
     widget_->setFont(qfont);
 }
