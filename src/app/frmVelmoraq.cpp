@@ -7,8 +7,11 @@
 #include "listing/LanguageMenu.h"
 #include "trace/Wiring.h"
 #include "ui/Colour.h"
+#include "ui/Presentation.h"
 #include "ui/Twips.h"
+#include "view/WireView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
@@ -18,8 +21,8 @@
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
-      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)),
+      mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
@@ -27,6 +30,19 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menBearbeitenUnGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Ungünstige Daten")),
       menBearbeitenSortieren(mnuBearbeiten, QStringLiteral("&Sortieren")),
       menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
+      menAnsicht(menuBar(), mnuAnsicht),
+      menAnsichtVergroessern(mnuAnsicht, QStringLiteral("Vergrößern")),
+      menAnsichtVerkleinern(mnuAnsicht, QStringLiteral("Verkleinern")),
+      menAnsichtNormalgroesse(mnuAnsicht, QStringLiteral("Normalgröße")),
+      menAnsichtZoom100(mnuAnsicht, QStringLiteral("100 %")),
+      menAnsichtZoom125(mnuAnsicht, QStringLiteral("125 %")),
+      menAnsichtZoom150(mnuAnsicht, QStringLiteral("150 %")),
+      menAnsichtZoom175(mnuAnsicht, QStringLiteral("175 %")),
+      menAnsichtZoom200(mnuAnsicht, QStringLiteral("200 %")),
+      menAnsichtZeilennummern(mnuAnsicht, QStringLiteral("Zeilennummern")),
+      menAnsichtHoherKontrast(mnuAnsicht, QStringLiteral("Hoher Kontrast")),
+      menAnsichtFestbreitenschrift(mnuAnsicht,
+                                   QStringLiteral("Programmtext in Festbreitenschrift")),
       menProgrammText(menuBar(), mnuProgrammText),
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
@@ -47,6 +63,13 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuDatei->setTitle(QStringLiteral("&Datei"));
     mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
     mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
+    mnuAnsicht->setTitle(QStringLiteral("&Ansicht"));
+    mnuAnsicht->insertSeparator(menAnsichtZoom100.action());
+    mnuAnsicht->insertSeparator(menAnsichtZeilennummern.action());
+    menAnsichtVergroessern.action()->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    menAnsichtVerkleinern.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    menAnsichtNormalgroesse.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
@@ -79,6 +102,11 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
+    WireView(*this);
+    connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
+        ApplyMenuZoom();
+        ApplyOuterSize();
+    });
 }
 
 frmVelmoraq::~frmVelmoraq() = default;
@@ -108,6 +136,22 @@ void frmVelmoraq::ApplyOuterSize() {
     const int height =
         outerHeight_ > 0 ? ui::PixelsY(outerHeight_) - frame.height() : this->height();
     setFixedSize(width, height);
+}
+
+void frmVelmoraq::ApplyMenuZoom() {
+    // At the designed size the menus keep the desktop's own font.
+    auto zoom = [](QWidget* widget) {
+        QFont font;
+        if (ui::Screen::Zoom != 1.0) {
+            font = QApplication::font(widget);
+            font.setPointSizeF(font.pointSizeF() * ui::Screen::Zoom);
+        }
+        widget->setFont(font);
+    };
+    zoom(menuBar());
+    for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
+                        mnuHilfe, mnuThemen, mnuProg})
+        zoom(menu);
 }
 
 void frmVelmoraq::showEvent(QShowEvent* event) {

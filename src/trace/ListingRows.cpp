@@ -4,6 +4,7 @@
 #include "trace/RunState.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
+#include "view/Accessibility.h"
 
 using ui::Black;
 using ui::Red;
@@ -57,6 +58,7 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     ColourRow(f, z, Yellow, Red);
     Wert1(f, z, Erg1);
     Wert2(f, z, Erg2);
+    AnnounceMarkedRow(f, z);
     if (const auto& marked = Observer(f).Marked)
         marked(z);
     if (f.chkStop[z].Value() == 1) {

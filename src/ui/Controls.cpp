@@ -1,16 +1,21 @@
 #include "ui/Controls.h"
 
 #include "ui/Colour.h"
+#include "ui/Presentation.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 namespace ui {
 
@@ -21,6 +26,10 @@ namespace {
 // ("unten = 15 : 1015 >=") fit their columns as designed.
 const char* const FontFamily = "Liberation Sans";
 constexpr int FontStretch = 90;
+// Code in characters of one width, drawn narrower still, so that the longest rows of every
+// shipped language fit the code column at every zoom.
+const char* const MonospacedFamily = "DejaVu Sans Mono";
+constexpr int MonospacedStretch = 80;
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -36,12 +45,13 @@ Qt::Alignment ToQt(Align alignment) {
 
 void SetPaletteColours(QWidget* widget, QPalette::ColorRole back, std::int32_t backColour,
                        QPalette::ColorRole fore, std::int32_t foreColour) {
+    const ColourPair shown = ShownColours({backColour, foreColour});
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, back, ToQColor(backColour));
-        palette.setColor(group, fore, ToQColor(foreColour));
+        palette.setColor(group, back, ToQColor(shown.back));
+        palette.setColor(group, fore, ToQColor(shown.fore));
     }
-    palette.setColor(QPalette::Disabled, back, ToQColor(backColour));
+    palette.setColor(QPalette::Disabled, back, ToQColor(shown.back));
     widget->setPalette(palette);
 }
 
@@ -51,6 +61,14 @@ void SetPaletteColours(QWidget* widget, QPalette::ColorRole back, std::int32_t b
 
 Control::Control(QWidget* widget) : widget_(widget) {
     SetFont(FontSpec{});
+    // The widget ends with the control, and the connections with the widget.
+    const Presentation& presentation = Presentation::Instance();
+    QObject::connect(&presentation, &Presentation::ZoomChanged, widget, [this] {
+        ApplyGeometry();
+        ApplyFont();
+    });
+    QObject::connect(&presentation, &Presentation::ColoursChanged, widget,
+                     [this] { ApplyColours(); });
 }
 
 Control::~Control() {
@@ -89,8 +107,12 @@ void Control::Move(double left, double top, double width, double height) {
     ApplyGeometry();
 }
 
+// The edges are mapped rather than the sizes, so controls laid edge to edge stay so at
+// every zoom.
 void Control::ApplyGeometry() {
-    widget_->setGeometry(PixelsX(left_), PixelsY(top_), PixelsX(width_), PixelsY(height_));
+    const int left = PixelsX(left_);
+    const int top = PixelsY(top_);
+    widget_->setGeometry(left, top, PixelsX(left_ + width_) - left, PixelsY(top_ + height_) - top);
 }
 
 bool Control::Visible() const {
@@ -122,15 +144,22 @@ void Control::ApplyColours() {
 
 void Control::SetFont(FontSpec font) {
     font_ = font;
-    QFont qfont(FontFamily);
-    qfont.setPointSizeF(font.size);
-    qfont.setStretch(FontStretch);
-    qfont.setBold(font.bold);
+    ApplyFont();
+}
+
+void Control::ApplyFont() {
+    QFont qfont(font_.monospaced ? MonospacedFamily : FontFamily);
+    qfont.setStyleHint(font_.monospaced ? QFont::Monospace : QFont::SansSerif);
+    qfont.setPointSizeF(font_.size * Screen::Zoom);
+    qfont.setStretch(font_.monospaced ? MonospacedStretch : FontStretch);
+    qfont.setBold(font_.bold);
     widget_->setFont(qfont);
 }
 
 void Control::SetFontBold(bool bold) {
-    SetFont(FontSpec{font_.size, bold});
+    FontSpec font = font_;
+    font.bold = bold;
+    SetFont(font);
 }
 
 void Control::ZOrder(int position) {
@@ -181,6 +210,8 @@ void Label::SetCaption(const QString& caption) {
     QString shown = caption;
     shown.remove(QLatin1Char('\r'));
     label()->setText(shown);
+    if (!label()->accessibleName().isEmpty())
+        label()->setAccessibleDescription(shown);
 }
 
 void Label::SetAlignment(Align alignment) {
@@ -197,6 +228,15 @@ void Label::SetBorder(bool border) {
 void Label::SetTransparent(bool transparent) {
     transparent_ = transparent;
     label()->setAutoFillBackground(!transparent);
+}
+
+void Label::SetClickThrough(bool clickThrough) {
+    label()->setAttribute(Qt::WA_TransparentForMouseEvents, clickThrough);
+}
+
+void Label::SetAccessibleName(const QString& name) {
+    label()->setAccessibleName(name);
+    label()->setAccessibleDescription(label()->text());
 }
 
 void Label::ApplyColours() {
@@ -309,6 +349,16 @@ void TextBox::SetAccessibleName(const QString& name) {
     edit()->setAccessibleName(name);
 }
 
+// The description carries the news; a news equal to the last is still told.
+void TextBox::Announce(const QString& text) {
+    if (edit()->accessibleDescription() != text) {
+        edit()->setAccessibleDescription(text);
+        return;
+    }
+    QAccessibleEvent event(edit(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TextBox::ApplyColours() {
     SetPaletteColours(edit(), QPalette::Base, BackColor(), QPalette::Text, ForeColor());
 }
@@ -330,10 +380,39 @@ std::unique_ptr<TextBox> TextBox::Clone() const {
 // ---- CheckBox -----------------------------------------------------------
 
 namespace {
+// The box of a check box grows with the zoom, as its caption does.
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+            return Round(size * Screen::Zoom);
+        default:
+            return size;
+        }
+    }
+};
+
+// One for all check boxes, over the application's style; it ends with the application.
+QStyle* CheckBoxStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 // A click anywhere in the control toggles it, not only on the box or its caption.
 class WholeAreaCheckBox : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    explicit WholeAreaCheckBox(QWidget* parent) : QCheckBox(parent) { setStyle(CheckBoxStyle()); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -378,6 +457,19 @@ void CheckBox::SetValue(int value) {
 void CheckBox::SetBoxRight(bool right) {
     boxRight_ = right;
     button()->setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void CheckBox::SetAccessibleName(const QString& name) {
+    button()->setAccessibleName(name);
+}
+
+void CheckBox::DescribeWith(const TextBox& box) {
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    button()->setAccessibleDescription(edit->text().trimmed());
+    QObject::connect(edit, &QLineEdit::textChanged, button(),
+                     [button = button()](const QString& text) {
+                         button->setAccessibleDescription(text.trimmed());
+                     });
 }
 
 void CheckBox::ApplyColours() {
@@ -455,8 +547,13 @@ bool MenuItem::Checked() const {
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;
-    action_->setCheckable(checked);
+    action_->setCheckable(checked || checkable_);
     action_->setChecked(checked);
+}
+
+void MenuItem::SetCheckable(bool checkable) {
+    checkable_ = checkable;
+    action_->setCheckable(checked_ || checkable_);
 }
 
 bool MenuItem::Enabled() const {
