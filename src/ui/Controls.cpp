@@ -29,7 +29,7 @@ constexpr int FontStretch = 90;
 // Code in characters of one width, drawn narrower still, so that the longest rows of every
 // shipped language fit the code column at every zoom.
 const char* const MonospacedFamily = "DejaVu Sans Mono";
-constexpr int MonospacedStretch = 80;
+constexpr int MonospacedStretch = 75;
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -251,6 +251,7 @@ std::unique_ptr<Label> Label::Clone() const {
     copy->SetCaption(caption_);
     copy->SetAlignment(alignment_);
     copy->SetBorder(border_);
+    copy->SetClickThrough(label()->testAttribute(Qt::WA_TransparentForMouseEvents));
     return copy;
 }
 
