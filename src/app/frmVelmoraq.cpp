@@ -75,6 +75,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
     menDatei.HelpContextID = 10;
+    menAnsicht.HelpContextID = 120;
 
     // The icon lives in the program library's resources.
     Q_INIT_RESOURCE(velmoraq);

@@ -1,8 +1,10 @@
 #include "help/HelpWindow.h"
 
 #include "help/HelpFile.h"
+#include "ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr int UrlRole = Qt::UserRole;
+// The pages' body text at the designed size; their style sheet sizes all else relative to it.
+constexpr double BodyPoints = 10;
 
 QUrl WithoutFragment(const QUrl& url) {
     return url.adjusted(QUrl::RemoveFragment);
@@ -80,7 +85,9 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file) {
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(1020, 740);
+    FollowZoom();
+    const QSize available = screen()->availableGeometry().size();
+    resize(QSize(ui::Round(1020 * zoom_), ui::Round(740 * zoom_)).boundedTo(available));
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -177,6 +184,7 @@ void HelpWindow::ShowPage(const QUrl& page) {
         hitCount_->clear();
         BuildTopics();
     }
+    FollowZoom();
     if (WithoutFragment(browser_->source()) == WithoutFragment(page))
         browser_->reload();
     browser_->setSource(page);
@@ -185,6 +193,23 @@ void HelpWindow::ShowPage(const QUrl& page) {
     show();
     raise();
     activateWindow();
+}
+
+// The whole window at the main window's zoom; at the designed size in the desktop's font.
+// The text size chosen with Ctrl+Plus and Ctrl+Minus holds until that zoom changes.
+void HelpWindow::FollowZoom() {
+    if (zoom_ == ui::Screen::Zoom)
+        return;
+    zoom_ = ui::Screen::Zoom;
+    QFont font;
+    if (zoom_ != 1.0) {
+        font = QApplication::font(this);
+        font.setPointSizeF(font.pointSizeF() * zoom_);
+    }
+    setFont(font);
+    QFont body = browser_->font();
+    body.setPointSizeF(BodyPoints * zoom_);
+    browser_->setFont(body);
 }
 
 void HelpWindow::BuildTopics() {
