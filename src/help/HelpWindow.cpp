@@ -79,13 +79,14 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file) {
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 760});
     setCentralWidget(splitter);
     MakeToolBar();
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    // Opened at the main window's zoom, the window and its topic list grow with it.
     FollowZoom();
+    splitter->setSizes({ui::Round(260 * zoom_), ui::Round(760 * zoom_)});
     const QSize available = screen()->availableGeometry().size();
     resize(QSize(ui::Round(1020 * zoom_), ui::Round(740 * zoom_)).boundedTo(available));
 }
