@@ -11,7 +11,6 @@
 #include "ui/Twips.h"
 #include "view/WireView.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
@@ -140,19 +139,10 @@ void frmVelmoraq::ApplyOuterSize() {
 }
 
 void frmVelmoraq::ApplyMenuZoom() {
-    // At the designed size the menus keep the desktop's own font.
-    auto zoom = [](QWidget* widget) {
-        QFont font;
-        if (ui::Screen::Zoom != 1.0) {
-            font = QApplication::font(widget);
-            font.setPointSizeF(font.pointSizeF() * ui::Screen::Zoom);
-        }
-        widget->setFont(font);
-    };
-    zoom(menuBar());
+    menuBar()->setFont(ui::ZoomedFont(menuBar()));
     for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
                         mnuHilfe, mnuThemen, mnuProg})
-        zoom(menu);
+        menu->setFont(ui::ZoomedFont(menu));
 }
 
 void frmVelmoraq::showEvent(QShowEvent* event) {

@@ -1,10 +1,10 @@
 #include "help/HelpWindow.h"
 
 #include "help/HelpFile.h"
+#include "ui/Presentation.h"
 #include "ui/Twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -202,12 +202,7 @@ void HelpWindow::FollowZoom() {
     if (zoom_ == ui::Screen::Zoom)
         return;
     zoom_ = ui::Screen::Zoom;
-    QFont font;
-    if (zoom_ != 1.0) {
-        font = QApplication::font(this);
-        font.setPointSizeF(font.pointSizeF() * zoom_);
-    }
-    setFont(font);
+    setFont(ui::ZoomedFont(this));
     QFont body = browser_->font();
     body.setPointSizeF(BodyPoints * zoom_);
     browser_->setFont(body);

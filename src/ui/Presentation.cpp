@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <algorithm>
 
 namespace ui {
@@ -23,6 +24,17 @@ void SetZoom(double zoom) {
         return;
     Screen::Zoom = zoom;
     emit Presentation::Instance().ZoomChanged();
+}
+
+QFont ZoomedFont(const QWidget* widget) {
+    if (Screen::Zoom == 1.0)
+        return QFont();
+    QFont font = QApplication::font(widget);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * Screen::Zoom);
+    else
+        font.setPixelSize(Round(font.pixelSize() * Screen::Zoom));
+    return font;
 }
 
 void SetColourTable(std::vector<ColourSubstitute> table) {

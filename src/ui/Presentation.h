@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,9 @@ signals:
 
 // Shows every control `zoom` times its designed size, fonts included.
 void SetZoom(double zoom);
+// The desktop's font for `widget` at the zoom; at the designed size the font that leaves
+// the widget to the desktop's own.
+QFont ZoomedFont(const QWidget* widget);
 
 // Paints the pairs of `table` in place of the pairs the logic sets; an empty table paints
 // the colours as set. A pair is matched whole, so one colour can mean different things.
