@@ -5,11 +5,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(g++ make cmake qt6-base-dev libgl-dev qcoro-qt6-dev qt6-tools-dev
-    qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
-    libqt6sql6-sqlite fonts-liberation)
-# fonts-dejavu-core: the stand-in face the text-fit tests also run with.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core)
+build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev qcoro-qt6-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
+    libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick)
 # Toolchains that build and run the shipped language files in the tests: command=package.
 language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
     fpc=fp-compiler)

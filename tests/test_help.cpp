@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <cmath>
 
 // The help file as built, its topics, the help window and the "&?" menu.
 namespace {
@@ -66,6 +67,22 @@ QStringList Targets(const QByteArray& html) {
                 targets.append(format.anchorHref());
         }
     return targets;
+}
+
+// The sizes of the first heading of levels 1 and 2 and of the first paragraph of the page,
+// in points.
+QList<double> PointSizes() {
+    double heading1 = 0, heading2 = 0, body = 0;
+    for (QTextBlock block = Browser()->document()->begin(); block.isValid(); block = block.next()) {
+        const double size = block.begin().fragment().charFormat().font().pointSizeF();
+        const int level = block.blockFormat().headingLevel();
+        double& slot = level == 1 ? heading1 : level == 2 ? heading2 : body;
+        if (slot == 0 && !block.text().isEmpty() && (level > 0 || !block.textList()))
+            slot = size;
+    }
+    // In hundredths of a point: 12 × 1.2 is 14.4, not 14.399999.
+    const auto rounded = [](double size) { return std::round(size * 100) / 100; };
+    return {rounded(heading1), rounded(heading2), rounded(body)};
 }
 
 struct MenuTopic {
@@ -141,6 +158,7 @@ private slots:
         add(93, "Exit", "Datei › Beenden");
         add(100, "Die Pivot-Marke", "„Mitte“");
         add(110, "Weiter", "an einem");
+        add(120, "Das Menü Ansicht", "Zeiger oben");
     }
     void topics() {
         QFETCH(int, id);
@@ -200,7 +218,7 @@ private slots:
         for (const char* control :
              {"Der Programmtext", "Die Stopp-Kästchen", "Die Werte-Spalten", "Die Meldungen",
               "Die Zahlenreihe", "Die Zeiger unten und oben", "Die Pivot-Marke", "Neu erzeugen",
-              "Sortieren", "Weiter", "Eingabe freigeben", "Testen", "Exit"})
+              "Sortieren", "Weiter", "Eingabe freigeben", "Testen", "Exit", "Das Menü Ansicht"})
             QVERIFY2(TopicItem(QString::fromUtf8(control)), control);
     }
 
@@ -326,6 +344,33 @@ private slots:
         }
     }
 
+    // Ctrl+Plus and Ctrl+Minus size the body text with the headings; the window opens at
+    // the main window's zoom.
+    void zoom() {
+        frmVelmoraq& f = **window;
+        ThemenHilfe(f, 2000);
+        QCOMPARE(PointSizes(), (QList<double>{15, 12, 10}));
+        QMainWindow* help = ShownHelpWindow();
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(help, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(PointSizes(), (QList<double>{18, 14.4, 12}));
+        QTest::keyClick(help, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(PointSizes(), (QList<double>{16.5, 13.2, 11}));
+        // Another topic keeps the size chosen.
+        ThemenHilfe(f, 20);
+        QCOMPARE(PointSizes().last(), 11.0);
+
+        f.menAnsichtZoom125.action()->trigger();
+        ThemenHilfe(f, 2000);
+        QCOMPARE(PointSizes(), (QList<double>{18.75, 15, 12.5}));
+        QCOMPARE(help->font().pointSizeF(), QApplication::font(help).pointSizeF() * 1.25);
+        f.menAnsichtNormalgroesse.action()->trigger();
+        ThemenHilfe(f, 2000);
+        QCOMPARE(PointSizes(), (QList<double>{15, 12, 10}));
+        QCOMPARE(help->font(), QApplication::font(help));
+    }
+
     void struktogrammPicture() {
         ThemenHilfe(**window, 1020);
         QTextDocument* page = Browser()->document();
@@ -351,7 +396,7 @@ private slots:
         QString error;
         QVERIFY2(file.Open(BuiltHelpFile, error), qPrintable(error));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 24); // the contents and 23 topics; 50 serves both tables
+        QCOMPARE(pages.size(), 25); // the contents and 24 topics; 50 serves both tables
         QSet<QString> titles;
         for (const QUrl& page : pages) {
             const QByteArray html = file.Data(page);

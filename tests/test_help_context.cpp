@@ -171,7 +171,8 @@ private slots:
         QCOMPARE(ShownTopic(), title);
     }
 
-    // Of the menus only "&Datei" has a help number; the others lead to the contents.
+    // Of the designed menus only "&Datei" has a help number; the others lead to the
+    // contents. "&Ansicht" has a page of its own.
     void f1InMenu_data() {
         QTest::addColumn<QAction*>("menu");
         QTest::addColumn<int>("command");
@@ -179,6 +180,7 @@ private slots:
         frmVelmoraq& f = **window;
         QTest::newRow("Datei") << f.menDatei.action() << 1 << "Der Programmtext";
         QTest::newRow("Bearbeiten") << f.menBearbeiten.action() << 15 << "Inhaltsverzeichnis";
+        QTest::newRow("Ansicht") << f.menAnsicht.action() << 1 << "Das Menü Ansicht";
     }
     void f1InMenu() {
         QFETCH(QAction*, menu);

@@ -1,9 +1,11 @@
 #include "listing/PfadDatei.h"
 #include "listing/ProgramTextFile.h"
 #include "support/TestWindow.h"
+#include "ui/Presentation.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -177,19 +179,38 @@ private slots:
 
     // Every row shows whole in the code column, and ends before any control that lies over
     // its box ("Einzelschritt" on row 24). A row too wide for its box would show its end only.
+    // So at every zoom and in both faces of the listing.
     void rowsFitTheCodeColumn_data() {
-        layout_data();
-        QTest::newRow("built-in listing") << QString() << QStringLiteral("Allgemein");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("monospaced");
+        QList<const char*> files{""};
+        for (const Shipped& shipped : ShippedFiles)
+            files.append(shipped.file);
+        for (const char* file : files)
+            for (bool monospaced : {false, true})
+                for (int percent : {100, 125, 150, 175, 200})
+                    QTest::addRow("%s %d %% %s", *file ? file : "built-in listing", percent,
+                                  monospaced ? "monospaced" : "as designed")
+                        << QString::fromLatin1(file) << percent << monospaced;
     }
 
     void rowsFitTheCodeColumn() {
         QFETCH(QString, file);
+        QFETCH(int, percent);
+        QFETCH(bool, monospaced);
         TestWindow w([&](const QString& app) {
             if (!file.isEmpty())
                 QVERIFY(QFile::copy(PfadDatei(BuildDir, file), PfadDatei(app, file)));
         });
         w->menProgrammTextSprache[w->menProgrammTextSprache.UBound()].action()->trigger();
         QVERIFY(w.messages.empty());
+        if (monospaced)
+            w->menAnsichtFestbreitenschrift.action()->trigger();
+        QCOMPARE(QFontInfo(w->txtCode[5].widget()->font()).fixedPitch(), monospaced);
+        // Whether a text fits its box does not depend on the screen: zoomed directly, past
+        // the steps this screen offers.
+        ui::SetZoom(percent / 100.0);
         for (int i = 0; i <= 30; ++i) {
             auto* edit = qobject_cast<QLineEdit*>(w->txtCode[i].widget());
             edit->grab(); // lays the text out as shown

@@ -1,15 +1,12 @@
 #include "support/TestWindow.h"
+#include "support/TextFit.h"
 
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 
 // Start-up layout and state, and the three ways to end the program.
@@ -188,35 +185,7 @@ private slots:
     }
 
     // Every built-in row, four-digit number and caption fits its control in the font shown.
-    void textsFit() {
-        frmVelmoraq& f = **window;
-        for (int i = 1; i <= 30; ++i) {
-            auto* edit = qobject_cast<QLineEdit*>(f.txtCode[i].widget());
-            QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) < edit->width() - 4,
-                     qPrintable(edit->text()));
-        }
-        // The longest texts a run writes into the value and message columns.
-        const std::pair<ui::TextBox*, QStringList> columns[] = {
-            {&f.txtErg1[8], {"unten = 15 : 1015 >=", "unten = 15 : -999 >=", "unten (15) 9999"}},
-            {&f.txtErg2[15], {"mit oben (15) 9999", "mit oben (14) -999", "pivot : -999"}},
-            {&f.txtEbene[8],
-             {"Falsch, Suche beendet!", "Vorsortierung beendet!", "Bereich unten Ebene 14",
-              "Rekursions-Aufruf 15", " Tausch Nr. 105"}}};
-        for (const auto& [box, texts] : columns) {
-            auto* edit = qobject_cast<QLineEdit*>(box->widget());
-            for (const QString& text : texts)
-                QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(text) < edit->width() - 4,
-                         qPrintable(text));
-        }
-        auto* cell = qobject_cast<QLabel*>(f.lblElement[0].widget());
-        QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(QStringLiteral("-9999")) <
-                cell->width() - 4);
-        for (auto* button : f.findChildren<QPushButton*>()) {
-            const QString caption = button->text().remove(QLatin1Char('&'));
-            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width() - 8,
-                     qPrintable(caption));
-        }
-    }
+    void textsFit() { QCOMPARE(TextsThatDoNotFit(**window), QStringList()); }
 
     void readOnlyBoxesTakeFocusButRefuseTyping() {
         frmVelmoraq& f = **window;
@@ -268,7 +237,7 @@ private slots:
         QStringList top;
         for (QAction* action : f.menuBar()->actions())
             top << action->text();
-        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Programmtext", "&?"}));
+        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Programmtext", "&?"}));
         QCOMPARE(f.menBearbeitenNeueDaten.Caption(), QStringLiteral("&NeueDaten"));
         QCOMPARE(f.menHilfeProg.Caption(), QStringLiteral("Zum &Programm"));
         QCOMPARE(f.menProgrammTextSprache[0].Caption(), QStringLiteral("Allgemein"));

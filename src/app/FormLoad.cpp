@@ -7,6 +7,8 @@
 #include "ui/App.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
+#include "view/WireView.h"
+#include "view/Zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -129,10 +131,11 @@ void ShowCentred(frmVelmoraq& f) {
     f.show();
 }
 
-// True when the screen is wide enough; otherwise says so and ends.
-bool ScreenWideEnough() {
+// True when the screen is wide enough, at the system's scale or at a smaller zoom of the
+// window's own; otherwise says so and ends.
+bool ScreenWideEnough(frmVelmoraq& f) {
     const int width = Round(ui::Screen::Width()) / Round(ui::Screen::TwipsPerPixelX);
-    if (width >= 1024)
+    if (width >= 1024 || ZoomToFitScaledScreen(f))
         return true;
     ui::MsgBox(
         QStringLiteral("Die Bildschirm-Auflösung ist\r\ndann doch etwas zu klein!\r\nSchade!"),
@@ -209,8 +212,9 @@ void frmVelmoraq::Form_Load() {
         Daten[i] = 1001 + i;
     Neu(*this);
 
+    StartView(*this);
     ShowCentred(*this);
-    if (!ScreenWideEnough())
+    if (!ScreenWideEnough(*this))
         return;
 
     PlaceSingleStepBox(*this);

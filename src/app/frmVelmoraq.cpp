@@ -7,7 +7,9 @@
 #include "listing/LanguageMenu.h"
 #include "trace/Wiring.h"
 #include "ui/Colour.h"
+#include "ui/Presentation.h"
 #include "ui/Twips.h"
+#include "view/WireView.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,8 +20,8 @@
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
-      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)),
+      mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
@@ -27,6 +29,19 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menBearbeitenUnGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Ungünstige Daten")),
       menBearbeitenSortieren(mnuBearbeiten, QStringLiteral("&Sortieren")),
       menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
+      menAnsicht(menuBar(), mnuAnsicht),
+      menAnsichtVergroessern(mnuAnsicht, QStringLiteral("Vergrößern")),
+      menAnsichtVerkleinern(mnuAnsicht, QStringLiteral("Verkleinern")),
+      menAnsichtNormalgroesse(mnuAnsicht, QStringLiteral("Normalgröße")),
+      menAnsichtZoom100(mnuAnsicht, QStringLiteral("100 %")),
+      menAnsichtZoom125(mnuAnsicht, QStringLiteral("125 %")),
+      menAnsichtZoom150(mnuAnsicht, QStringLiteral("150 %")),
+      menAnsichtZoom175(mnuAnsicht, QStringLiteral("175 %")),
+      menAnsichtZoom200(mnuAnsicht, QStringLiteral("200 %")),
+      menAnsichtZeilennummern(mnuAnsicht, QStringLiteral("Zeilennummern")),
+      menAnsichtHoherKontrast(mnuAnsicht, QStringLiteral("Hoher Kontrast")),
+      menAnsichtFestbreitenschrift(mnuAnsicht,
+                                   QStringLiteral("Programmtext in Festbreitenschrift")),
       menProgrammText(menuBar(), mnuProgrammText),
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
@@ -47,11 +62,19 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuDatei->setTitle(QStringLiteral("&Datei"));
     mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
     mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
+    mnuAnsicht->setTitle(QStringLiteral("&Ansicht"));
+    mnuAnsicht->insertSeparator(menAnsichtZoom100.action());
+    mnuAnsicht->insertSeparator(menAnsichtZeilennummern.action());
+    menAnsichtVergroessern.action()->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    menAnsichtVerkleinern.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    menAnsichtNormalgroesse.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
     menDatei.HelpContextID = 10;
+    menAnsicht.HelpContextID = 120;
 
     // The icon lives in the program library's resources.
     Q_INIT_RESOURCE(velmoraq);
@@ -79,6 +102,11 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
+    WireView(*this);
+    connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
+        ApplyMenuZoom();
+        ApplyOuterSize();
+    });
 }
 
 frmVelmoraq::~frmVelmoraq() = default;
@@ -108,6 +136,13 @@ void frmVelmoraq::ApplyOuterSize() {
     const int height =
         outerHeight_ > 0 ? ui::PixelsY(outerHeight_) - frame.height() : this->height();
     setFixedSize(width, height);
+}
+
+void frmVelmoraq::ApplyMenuZoom() {
+    menuBar()->setFont(ui::ZoomedFont(menuBar()));
+    for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
+                        mnuHilfe, mnuThemen, mnuProg})
+        menu->setFont(ui::ZoomedFont(menu));
 }
 
 void frmVelmoraq::showEvent(QShowEvent* event) {

@@ -40,6 +40,7 @@ private:
     QMenu* const mnuDatei;
     QMenu* const mnuBearbeiten;
     QMenu* const mnuNeueDaten;
+    QMenu* const mnuAnsicht;
     QMenu* const mnuProgrammText;
     QMenu* const mnuHilfe;
     QMenu* const mnuThemen;
@@ -78,6 +79,9 @@ public:
     ui::ControlArray<ui::Label> lblElement{QStringLiteral("lblElement"),
                                            std::make_unique<ui::Label>(client)};
     ui::Label lblTest{client};
+    // Row numbers in the stop column, one a listing row.
+    ui::ControlArray<ui::Label> lblZeilennummer{QStringLiteral("lblZeilennummer"),
+                                                std::make_unique<ui::Label>(client)};
 
     // Menus.
     ui::MenuItem menDatei;
@@ -89,6 +93,18 @@ public:
     ui::MenuItem menBearbeitenUnGuenstigeDaten;
     ui::MenuItem menBearbeitenSortieren;
     ui::MenuItem menBearbeitenFreigeben;
+    ui::MenuItem menAnsicht;
+    ui::MenuItem menAnsichtVergroessern;
+    ui::MenuItem menAnsichtVerkleinern;
+    ui::MenuItem menAnsichtNormalgroesse;
+    ui::MenuItem menAnsichtZoom100;
+    ui::MenuItem menAnsichtZoom125;
+    ui::MenuItem menAnsichtZoom150;
+    ui::MenuItem menAnsichtZoom175;
+    ui::MenuItem menAnsichtZoom200;
+    ui::MenuItem menAnsichtZeilennummern;
+    ui::MenuItem menAnsichtHoherKontrast;
+    ui::MenuItem menAnsichtFestbreitenschrift;
     ui::MenuItem menProgrammText;
     ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
     ui::MenuItem menHilfe;
@@ -119,6 +135,8 @@ protected:
 
 private:
     void ApplyOuterSize();
+    // The menus grow with the zoom, as the controls do.
+    void ApplyMenuZoom();
     double outerWidth_ = 0;
     double outerHeight_ = 0;
 };

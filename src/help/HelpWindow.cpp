@@ -1,6 +1,8 @@
 #include "help/HelpWindow.h"
 
 #include "help/HelpFile.h"
+#include "ui/Presentation.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr int UrlRole = Qt::UserRole;
+// The pages' body text at the designed size; their style sheet sizes all else relative to it.
+constexpr double BodyPoints = 10;
 
 const QString UnreadablePage = QStringLiteral(
     "<html><head><title>Seite nicht lesbar</title></head><body><h1>Seite nicht lesbar</h1>"
@@ -84,13 +89,16 @@ HelpWindow::HelpWindow(const HelpFile& file) : file_(file) {
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 760});
     setCentralWidget(splitter);
     MakeToolBar();
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(1020, 740);
+    // Opened at the main window's zoom, the window and its topic list grow with it.
+    FollowZoom();
+    splitter->setSizes({ui::Round(260 * zoom_), ui::Round(760 * zoom_)});
+    const QSize available = screen()->availableGeometry().size();
+    resize(QSize(ui::Round(1020 * zoom_), ui::Round(740 * zoom_)).boundedTo(available));
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -187,6 +195,7 @@ void HelpWindow::ShowPage(const QUrl& page) {
         hitCount_->clear();
         BuildTopics();
     }
+    FollowZoom();
     if (WithoutFragment(browser_->source()) == WithoutFragment(page))
         browser_->reload();
     browser_->setSource(page);
@@ -195,6 +204,18 @@ void HelpWindow::ShowPage(const QUrl& page) {
     show();
     raise();
     activateWindow();
+}
+
+// The whole window at the main window's zoom; at the designed size in the desktop's font.
+// The text size chosen with Ctrl+Plus and Ctrl+Minus holds until that zoom changes.
+void HelpWindow::FollowZoom() {
+    if (zoom_ == ui::Screen::Zoom)
+        return;
+    zoom_ = ui::Screen::Zoom;
+    setFont(ui::ZoomedFont(this));
+    QFont body = browser_->font();
+    body.setPointSizeF(BodyPoints * zoom_);
+    browser_->setFont(body);
 }
 
 void HelpWindow::BuildTopics() {

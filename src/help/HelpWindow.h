@@ -24,6 +24,7 @@ public:
     ~HelpWindow() override;
 
     // Brings the window to the front with `page`; a page already shown is shown anew.
+    // The window takes on the main window's zoom when it has changed since.
     void ShowPage(const QUrl& page);
 
 private:
@@ -37,9 +38,11 @@ private:
     void Search();
     void OpenHit(int row);
     void Highlight(const QStringList& words);
+    void FollowZoom();
 
     const HelpFile& file_;
     int builtFor_ = -1;
+    double zoom_ = 0;
     HelpSearch search_;
     QTextBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;

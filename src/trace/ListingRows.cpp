@@ -3,6 +3,7 @@
 #include "app/frmVelmoraq.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
+#include "view/Accessibility.h"
 
 using ui::Black;
 using ui::Red;
@@ -56,6 +57,7 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     ColourRow(f, z, Yellow, Red);
     Wert1(f, z, Erg1);
     Wert2(f, z, Erg2);
+    AnnounceMarkedRow(f, z);
     emit f.run.Marked(z);
     if (f.chkStop[z].Value() == 1) {
         f.Halt = true;

@@ -2,20 +2,30 @@
 
 #include "ui/Colour.h"
 #include "ui/DesignFace.h"
+#include "ui/Presentation.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 namespace ui {
 
 namespace {
+
+// Code in characters of one width, drawn narrower than the design face, so that the longest
+// rows of every shipped language fit the code column at every zoom.
+const char* const MonospacedFamily = "DejaVu Sans Mono";
+constexpr int MonospacedStretch = 75;
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -31,12 +41,13 @@ Qt::Alignment ToQt(Align alignment) {
 
 void SetPaletteColours(QWidget* widget, QPalette::ColorRole back, std::int32_t backColour,
                        QPalette::ColorRole fore, std::int32_t foreColour) {
+    const ColourPair shown = ShownColours({backColour, foreColour});
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, back, ToQColor(backColour));
-        palette.setColor(group, fore, ToQColor(foreColour));
+        palette.setColor(group, back, ToQColor(shown.back));
+        palette.setColor(group, fore, ToQColor(shown.fore));
     }
-    palette.setColor(QPalette::Disabled, back, ToQColor(backColour));
+    palette.setColor(QPalette::Disabled, back, ToQColor(shown.back));
     widget->setPalette(palette);
 }
 
@@ -46,6 +57,14 @@ void SetPaletteColours(QWidget* widget, QPalette::ColorRole back, std::int32_t b
 
 Control::Control(QWidget* widget) : widget_(widget) {
     SetFont(FontSpec{});
+    // The widget ends with the control, and the connections with the widget.
+    const Presentation& presentation = Presentation::Instance();
+    QObject::connect(&presentation, &Presentation::ZoomChanged, widget, [this] {
+        ApplyGeometry();
+        ApplyFont();
+    });
+    QObject::connect(&presentation, &Presentation::ColoursChanged, widget,
+                     [this] { ApplyColours(); });
 }
 
 Control::~Control() {
@@ -84,8 +103,12 @@ void Control::Move(double left, double top, double width, double height) {
     ApplyGeometry();
 }
 
+// The edges are mapped rather than the sizes, so controls laid edge to edge stay so at
+// every zoom.
 void Control::ApplyGeometry() {
-    widget_->setGeometry(PixelsX(left_), PixelsY(top_), PixelsX(width_), PixelsY(height_));
+    const int left = PixelsX(left_);
+    const int top = PixelsY(top_);
+    widget_->setGeometry(left, top, PixelsX(left_ + width_) - left, PixelsY(top_ + height_) - top);
 }
 
 bool Control::Visible() const {
@@ -117,15 +140,23 @@ void Control::ApplyColours() {
 
 void Control::SetFont(FontSpec font) {
     font_ = font;
-    QFont qfont(DesignFaceFound().family);
-    qfont.setPointSizeF(font.size);
-    qfont.setStretch(DesignFaceFound().stretch);
-    qfont.setBold(font.bold);
+    ApplyFont();
+}
+
+void Control::ApplyFont() {
+    const DesignFace& face = DesignFaceFound();
+    QFont qfont(font_.monospaced ? QString::fromLatin1(MonospacedFamily) : face.family);
+    qfont.setStyleHint(font_.monospaced ? QFont::Monospace : QFont::SansSerif);
+    qfont.setPointSizeF(font_.size * Screen::Zoom);
+    qfont.setStretch(font_.monospaced ? MonospacedStretch : face.stretch);
+    qfont.setBold(font_.bold);
     widget_->setFont(qfont);
 }
 
 void Control::SetFontBold(bool bold) {
-    SetFont(FontSpec{font_.size, bold});
+    FontSpec font = font_;
+    font.bold = bold;
+    SetFont(font);
 }
 
 void Control::ZOrder(int position) {
@@ -176,6 +207,8 @@ void Label::SetCaption(const QString& caption) {
     QString shown = caption;
     shown.remove(QLatin1Char('\r'));
     label()->setText(shown);
+    if (!label()->accessibleName().isEmpty())
+        label()->setAccessibleDescription(shown);
 }
 
 void Label::SetAlignment(Align alignment) {
@@ -194,6 +227,15 @@ void Label::SetTransparent(bool transparent) {
     label()->setAutoFillBackground(!transparent);
 }
 
+void Label::SetClickThrough(bool clickThrough) {
+    label()->setAttribute(Qt::WA_TransparentForMouseEvents, clickThrough);
+}
+
+void Label::SetAccessibleName(const QString& name) {
+    label()->setAccessibleName(name);
+    label()->setAccessibleDescription(label()->text());
+}
+
 void Label::ApplyColours() {
     Control::ApplyColours();
     label()->setAutoFillBackground(!transparent_);
@@ -206,6 +248,7 @@ std::unique_ptr<Label> Label::Clone() const {
     copy->SetCaption(caption_);
     copy->SetAlignment(alignment_);
     copy->SetBorder(border_);
+    copy->SetClickThrough(label()->testAttribute(Qt::WA_TransparentForMouseEvents));
     return copy;
 }
 
@@ -307,6 +350,16 @@ void TextBox::SetAccessibleName(const QString& name) {
     edit()->setAccessibleName(name);
 }
 
+// The description carries the news; a news equal to the last is still told.
+void TextBox::Announce(const QString& text) {
+    if (edit()->accessibleDescription() != text) {
+        edit()->setAccessibleDescription(text);
+        return;
+    }
+    QAccessibleEvent event(edit(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TextBox::ApplyColours() {
     SetPaletteColours(edit(), QPalette::Base, BackColor(), QPalette::Text, ForeColor());
 }
@@ -325,12 +378,41 @@ std::unique_ptr<TextBox> TextBox::Clone() const {
 // ---- CheckBox -----------------------------------------------------------
 
 namespace {
+// The box of a check box grows with the zoom, as its caption does.
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+            return Round(size * Screen::Zoom);
+        default:
+            return size;
+        }
+    }
+};
+
+// One for all check boxes, over the application's style; it ends with the application.
+QStyle* CheckBoxStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 // A click anywhere in the control toggles it, not only on the box or its caption.
 class WholeAreaCheckBox : public QCheckBox {
     Q_OBJECT
 
 public:
-    using QCheckBox::QCheckBox;
+    explicit WholeAreaCheckBox(QWidget* parent) : QCheckBox(parent) { setStyle(CheckBoxStyle()); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -376,6 +458,19 @@ void CheckBox::SetValue(int value) {
 void CheckBox::SetBoxRight(bool right) {
     boxRight_ = right;
     button()->setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void CheckBox::SetAccessibleName(const QString& name) {
+    button()->setAccessibleName(name);
+}
+
+void CheckBox::DescribeWith(const TextBox& box) {
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    button()->setAccessibleDescription(edit->text().trimmed());
+    QObject::connect(edit, &QLineEdit::textChanged, button(),
+                     [button = button()](const QString& text) {
+                         button->setAccessibleDescription(text.trimmed());
+                     });
 }
 
 void CheckBox::ApplyColours() {
@@ -454,8 +549,13 @@ bool MenuItem::Checked() const {
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;
-    action_->setCheckable(checked);
+    action_->setCheckable(checked || checkable_);
     action_->setChecked(checked);
+}
+
+void MenuItem::SetCheckable(bool checkable) {
+    checkable_ = checkable;
+    action_->setCheckable(checked_ || checkable_);
 }
 
 bool MenuItem::Enabled() const {

@@ -25,6 +25,8 @@ enum class Align { Left, Right, Center };
 struct FontSpec {
     double size = 8.25;
     bool bold = false;
+    // A face whose characters all have one width, for program code.
+    bool monospaced = false;
 };
 
 class Control {
@@ -81,6 +83,7 @@ protected:
 
 private:
     void ApplyGeometry();
+    void ApplyFont();
 
     QPointer<QWidget> widget_;
     int whatsThisHelpID_ = 0;
@@ -100,6 +103,10 @@ public:
     void SetBorder(bool border);
     // A transparent label shows what lies behind it.
     void SetTransparent(bool transparent);
+    // A label laid over another control passes its clicks to it.
+    void SetClickThrough(bool clickThrough);
+    // A label with a name of its own tells its caption as its description.
+    void SetAccessibleName(const QString& name);
 
     std::unique_ptr<Label> Clone() const;
 
@@ -152,6 +159,8 @@ public:
     void SetBorder(bool border);
     void SetMaxLength(int length);
     void SetAccessibleName(const QString& name);
+    // Tells assistive technology `text` about this box without moving the focus.
+    void Announce(const QString& text);
 
     std::unique_ptr<TextBox> Clone() const;
 
@@ -181,6 +190,9 @@ public:
     void SetValue(int value);
     // Puts the box to the right of its caption.
     void SetBoxRight(bool right);
+    void SetAccessibleName(const QString& name);
+    // The box is described by the text of `box`, as it changes.
+    void DescribeWith(const TextBox& box);
 
     std::unique_ptr<CheckBox> Clone() const;
 
@@ -228,6 +240,8 @@ public:
     void SetCaption(const QString& caption);
     bool Checked() const;
     void SetChecked(bool checked);
+    // An item that switches something on and off shows its check box also while unchecked.
+    void SetCheckable(bool checkable);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Visible() const;
@@ -240,6 +254,7 @@ private:
     QWidget* container_;
     QPointer<QAction> action_;
     bool checked_ = false;
+    bool checkable_ = false;
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@ namespace ui {
 
 double Screen::TwipsPerPixelX = 15.0;
 double Screen::TwipsPerPixelY = 15.0;
+double Screen::Zoom = 1.0;
 
 void Screen::Init() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -18,6 +19,11 @@ void Screen::Init() {
 double Screen::Width() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() * TwipsPerPixelX : 0.0;
+}
+
+int Screen::DevicePixelWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? Round(screen->geometry().width() * screen->devicePixelRatio()) : 0;
 }
 
 } // namespace ui

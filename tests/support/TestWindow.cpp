@@ -1,6 +1,7 @@
 #include "support/TestWindow.h"
 
 #include "ui/App.h"
+#include "ui/Settings.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ TestWindow::TestWindow(const Prepare& prepare) {
             onMessage(messages.back());
     });
     ui::App::SetEndHook([this] { ++ends; });
+    ui::SetSettingsFolder(SettingsFolder());
     if (prepare)
         prepare(folder.path());
     window = std::make_unique<frmVelmoraq>(WindowSettings{folder.path(), &pacer});

@@ -19,7 +19,7 @@ public:
         QString title;
     };
 
-    // Prepares files in the application folder before start-up.
+    // Prepares files in the application folder (and the settings folder) before start-up.
     using Prepare = std::function<void(const QString& appPath)>;
 
     explicit TestWindow(const Prepare& prepare = {});
@@ -29,6 +29,8 @@ public:
     frmVelmoraq* operator->() { return window.get(); }
 
     QString AppPath() const { return folder.path(); }
+    // The user's settings live here, in the temporary folder, never in the real ones.
+    QString SettingsFolder() const { return folder.path() + QStringLiteral("/config"); }
 
     QTemporaryDir folder;
     ui::InstantPacer pacer;

@@ -1,0 +1,8 @@
+#pragma once
+
+class frmVelmoraq;
+
+// The code rows and their numbers in a face of characters of one width, so indentation
+// shows exactly, or in the listing's designed face.
+void ShowCodeFont(frmVelmoraq& f, bool monospaced);
+void menAnsichtFestbreitenschrift_Click(frmVelmoraq& f);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+class frmVelmoraq;
+
+// The texts that do not fit their controls in the font shown, each with its place: every
+// built-in row, the longest texts a run writes into the value and message columns, a
+// negative four-digit number in a cell and every button caption. Empty when all fit.
+QStringList TextsThatDoNotFit(frmVelmoraq& f);
