@@ -8,9 +8,6 @@
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 using ui::Round;
 
 namespace {
@@ -110,13 +107,6 @@ void SetSwapGeometry(frmVelmoraq& f) {
     f.SchrittRechts = Round(px());
 }
 
-void ShowCentred(frmVelmoraq& f) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    f.move(screen.x() + (screen.width() - ui::PixelsX(f.Width())) / 2,
-           screen.y() + (screen.height() - ui::PixelsY(f.Height())) / 2);
-    f.show();
-}
-
 // True when the screen is wide enough; otherwise says so and ends.
 bool ScreenWideEnough() {
     const int width = Round(ui::Screen::Width()) / Round(ui::Screen::TwipsPerPixelX);
@@ -187,7 +177,7 @@ void frmVelmoraq::Form_Load() {
         Daten[i] = 1001 + i;
     Neu(*this);
 
-    ShowCentred(*this);
+    ShowCentred();
     if (!ScreenWideEnough())
         return;
 
