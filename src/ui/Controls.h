@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 class QEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -143,8 +146,12 @@ private:
     void ApplyColours() override;
     QLineEdit* edit() const;
     bool FilterEvent(QEvent* event);
+    bool FocusIn(QFocusEvent* event);
+    bool FocusingClick(QMouseEvent* event);
+    bool CharacterKey(QKeyEvent* key);
     friend class TextBoxEvents;
     QObject* events_;
+    bool focusingClick_ = false;
 };
 
 class CheckBox : public Control {
