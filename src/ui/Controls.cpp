@@ -117,8 +117,11 @@ void Control::SetForeColor(std::int32_t colour) {
     ApplyColours();
 }
 
+// Each kind of widget paints its face and its text with roles of its own (a check box fills
+// with Button, a label with Window); the colours go where they are painted.
 void Control::ApplyColours() {
-    SetPaletteColours(widget_, QPalette::Window, backColor_, QPalette::WindowText, foreColor_);
+    SetPaletteColours(widget_, widget_->backgroundRole(), backColor_, widget_->foregroundRole(),
+                      foreColor_);
 }
 
 void Control::SetFont(FontSpec font) {
@@ -413,14 +416,6 @@ void CheckBox::SetValue(int value) {
 void CheckBox::SetBoxRight(bool right) {
     boxRight_ = right;
     button()->setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-void CheckBox::ApplyColours() {
-    if (pushButtonStyle_)
-        SetPaletteColours(widget(), QPalette::Button, BackColor(), QPalette::ButtonText,
-                          ForeColor());
-    else
-        Control::ApplyColours();
 }
 
 std::unique_ptr<CheckBox> CheckBox::Clone() const {

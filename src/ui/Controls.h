@@ -172,7 +172,6 @@ public:
     std::unique_ptr<CheckBox> Clone() const;
 
 private:
-    void ApplyColours() override;
     QAbstractButton* button() const;
 
     QString caption_;
