@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Manual entry with real keys and clicks in the real program under Xvfb: a click into a
+# Manual entry with real keys and clicks in the real program under Xvfb: the tab order of
+# the designed controls comes before the listing rows; a click into a
 # number box selects its number, so typed digits replace it; Delete and the editing
 # shortcuts work, and a box never keeps a text that is no number. The box's text is read
 # back through the clipboard (Ctrl+A, Ctrl+C).
@@ -30,7 +31,24 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoraq Versio
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 sleep 0.5
 
-xdotool key alt+e # "&Eingabe freigeben"
+# Pixels of the window in the red of a stop box's caption "Stopp" (and of other red things).
+red_pixels() {
+    import -window "$window" png:- 2>/dev/null |
+        convert png:- -fuzz 25% -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+            -format "%[fx:round(mean*w*h)]" info:
+}
+
+# The tab order: from "&Neu erzeugen" through the designed controls to the header "Stopps"
+# (ten times Tab), then into listing row 1: its code, two values, message and, with the
+# fifteenth Tab, its stop box, which Space ticks; its caption "Stopp" shows in red.
+before=$(red_pixels)
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+sleep 0.5
+after=$(red_pixels)
+[ "$after" -gt $((before + 30)) ] ||
+    fail "the fifteenth Tab did not reach the stop box of row 1 (red pixels $before, then $after)"
+echo "ok: the fifteenth Tab reaches the stop box of row 1"
+xdotool key space alt+e # untick it; "&Eingabe freigeben"
 sleep 0.5
 
 # The edit boxes are light cyan (&H00FFFFC0); their row spans from box 1 to box 15, one
@@ -90,4 +108,4 @@ xdotool search --onlyvisible --name '^Fehler!$' >/dev/null && fail "the message 
 expect_text "select all, Delete, message answered" 2
 
 kill "$pid"
-echo "PASS: clicks select the number, Delete and Ctrl+K edit, an emptied box gets its number back"
+echo "PASS: Tab reaches the listing rows after the designed controls; clicks select the number, Delete and Ctrl+K edit, an emptied box gets its number back"

@@ -39,8 +39,11 @@ void LayOutHeaderColumns(frmVelmoraq& f) {
     f.txtEbene[0].SetWidth(f.cmdEnde.Left() + f.cmdEnde.Width() - f.txtEbene[0].Left());
 }
 
-// Rows 1 to LetzteZeile, edge to edge below the designed header position.
+// Rows 1 to LetzteZeile, edge to edge below the designed header position. In the tab
+// order they follow the last designed control, row by row, so Tab reaches every designed
+// control before the long run of listing rows.
 void LoadListingRows(frmVelmoraq& f) {
+    QWidget* tabPredecessor = f.txtTOP.widget();
     for (int i = 1; i <= f.LetzteZeile; ++i) {
         f.txtCode.Load(i);
         f.txtErg1.Load(i);
@@ -49,8 +52,11 @@ void LoadListingRows(frmVelmoraq& f) {
         f.chkStop.Load(i);
         const std::initializer_list<ui::Control*> row = {
             &f.txtCode[i], &f.txtErg1[i], &f.txtErg2[i], &f.txtEbene[i], &f.chkStop[i]};
-        for (ui::Control* c : row)
+        for (ui::Control* c : row) {
             c->SetVisible(true);
+            QWidget::setTabOrder(tabPredecessor, c->widget());
+            tabPredecessor = c->widget();
+        }
         const double top = f.txtCode[i - 1].Top() + f.txtCode[i - 1].Height();
         for (ui::Control* c : row)
             c->SetTop(top);
