@@ -1,11 +1,14 @@
 // Manual entry as a user meets it: the entry switch, typing into the edit boxes.
+#include "data/EnteredNumber.h"
 #include "data/ManualEntry.h"
 #include "data/Presets.h"
 #include "support/TestWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -31,6 +34,45 @@ void EntryOnFavourable(frmVelmoraq& f) {
 void FocusBox(frmVelmoraq& f, int i) {
     f.txtElement[i].SetFocus();
     QCOMPARE(QApplication::focusWidget(), f.txtElement[i].widget());
+}
+
+// A key as an X11 keyboard sends it, with the text that comes with it: Delete carries
+// U+007F, Backspace U+0008, Ctrl with a letter the control character of that letter.
+struct RealKey {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+RealKey Key(const QString& name) {
+    const auto ctrl = Qt::ControlModifier;
+    const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const std::map<QString, RealKey> keys = {
+        {"Home", {Qt::Key_Home, {}}},
+        {"End", {Qt::Key_End, {}}},
+        {"Delete", {Qt::Key_Delete, QStringLiteral("\x7f")}},
+        {"Backspace", {Qt::Key_Backspace, QStringLiteral("\b")}},
+        {"Return", {Qt::Key_Return, QStringLiteral("\r")}},
+        {"Shift+Delete", {Qt::Key_Delete, QStringLiteral("\x7f"), Qt::ShiftModifier}},
+        {"Shift+Insert", {Qt::Key_Insert, {}, Qt::ShiftModifier}},
+        {"Ctrl+A", {Qt::Key_A, QStringLiteral("\x01"), ctrl}},
+        {"Ctrl+V", {Qt::Key_V, QStringLiteral("\x16"), ctrl}},
+        {"Ctrl+X", {Qt::Key_X, QStringLiteral("\x18"), ctrl}},
+        {"Ctrl+Y", {Qt::Key_Y, QStringLiteral("\x19"), ctrl}},
+        {"Ctrl+Z", {Qt::Key_Z, QStringLiteral("\x1a"), ctrl}},
+        {"Ctrl+Shift+Z", {Qt::Key_Z, QStringLiteral("\x1a"), ctrlShift}},
+        {"Ctrl+Backspace", {Qt::Key_Backspace, QStringLiteral("\b"), ctrl}},
+        {"Ctrl+Delete", {Qt::Key_Delete, QStringLiteral("\x7f"), ctrl}},
+    };
+    if (const auto found = keys.find(name); found != keys.end())
+        return found->second;
+    // A single character types itself.
+    return {Qt::Key(name.at(0).toUpper().unicode()), name};
+}
+
+void Press(QWidget* box, const QString& name) {
+    const RealKey key = Key(name);
+    QTest::sendKeyEvent(QTest::Click, box, key.key, key.text, key.modifiers);
 }
 
 std::array<std::int32_t, 15> Favourable() {
@@ -237,6 +279,113 @@ private slots:
         FocusBox(f, 0);
         QTest::keyClick(f.txtElement[0].widget(), Qt::Key_Escape);
         QCOMPARE(w.ends, 1);
+    }
+
+    // Box 3 holds 1012, is focused and its text selected; the keys carry their real texts.
+    void realKeys_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("Home, Delete") << QStringList{"Home", "Delete"} << "012" << 0;
+        QTest::newRow("Home, Delete twice, digit")
+            << QStringList{"Home", "Delete", "Delete", "9"} << "912" << 0;
+        QTest::newRow("End, Backspace") << QStringList{"End", "Backspace"} << "101" << 0;
+        QTest::newRow("Delete over the selection") << QStringList{"Delete"} << "1012" << 1;
+        QTest::newRow("select all, Delete") << QStringList{"Ctrl+A", "Delete"} << "1012" << 1;
+        QTest::newRow("Shift+Delete cuts the selection")
+            << QStringList{"Shift+Delete"} << "1012" << 1;
+        QTest::newRow("digit, letter, minus, Return")
+            << QStringList{"5", "a", "-", "Return"} << "5" << 0;
+    }
+
+    void realKeys() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, messages);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        EntryOnFavourable(f);
+        FocusBox(f, 3);
+
+        for (const QString& key : keys)
+            Press(f.txtElement[3].widget(), key);
+
+        QCOMPARE(f.txtElement[3].Text(), shown);
+        auto expected = Favourable();
+        expected[3] = shown.toInt();
+        QCOMPARE(f.Daten, expected);
+        QCOMPARE(w.messages.size(), std::size_t(messages));
+        if (messages > 0)
+            QCOMPARE(w.messages[0].text, Refusal);
+    }
+
+    // The editing shortcuts stay; whatever they do, after every key the box shows the
+    // number Daten holds (the clipboard holds "77"). Ctrl+K, bound only under X11, is
+    // tried in the end-to-end test.
+    void shortcutsKeepBoxAndNumberInStep_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Ctrl+V pastes") << QStringList{"Ctrl+V"} << "77";
+        QTest::newRow("Shift+Insert pastes") << QStringList{"Shift+Insert"} << "77";
+        QTest::newRow("Ctrl+Z undoes the paste") << QStringList{"Ctrl+V", "Ctrl+Z"} << "1012";
+        QTest::newRow("Ctrl+Y redoes it") << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Y"} << "77";
+        QTest::newRow("Ctrl+Shift+Z redoes it")
+            << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"} << "77";
+        QTest::newRow("Ctrl+Z after typing") << QStringList{"5", "6", "Ctrl+Z"} << "1012";
+        QTest::newRow("Ctrl+X cuts the selection") << QStringList{"Ctrl+X", "Ctrl+Z"} << "1012";
+        QTest::newRow("Ctrl+Backspace at the end")
+            << QStringList{"End", "Ctrl+Backspace"} << "1012";
+        QTest::newRow("Ctrl+Delete at the start") << QStringList{"Home", "Ctrl+Delete"} << "1012";
+    }
+
+    void shortcutsKeepBoxAndNumberInStep() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        EntryOnFavourable(f);
+        FocusBox(f, 3);
+        QApplication::clipboard()->setText(QStringLiteral("77"));
+
+        for (const QString& key : keys) {
+            Press(f.txtElement[3].widget(), key);
+            QVERIFY2(EnteredNumber(f.txtElement[3].Text()) == f.Daten[3],
+                     qPrintable(key + " left " + f.txtElement[3].Text()));
+        }
+        QCOMPARE(f.txtElement[3].Text(), shown);
+        auto expected = Favourable();
+        expected[3] = shown.toInt();
+        QCOMPARE(f.Daten, expected);
+    }
+
+    // A click into a box selects its number, wherever in the box it lands, so the typed
+    // digits replace it; a second click places the insertion point.
+    void clickIntoABoxSelectsItsNumber_data() {
+        QTest::addColumn<double>("across");
+        QTest::newRow("left edge") << 0.1;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("right edge") << 0.9;
+    }
+
+    void clickIntoABoxSelectsItsNumber() {
+        QFETCH(double, across);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        EntryOnFavourable(f);
+        FocusBox(f, 0);
+        QWidget* box = f.txtElement[3].widget();
+        const QPoint at(int(box->width() * across), box->height() / 2);
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(Box(f, 3)->selectedText(), QStringLiteral("1012"));
+        Press(box, QStringLiteral("5"));
+        QCOMPARE(f.txtElement[3].Text(), QStringLiteral("5"));
+        QCOMPARE(f.Daten[3], 5);
+
+        Press(box, QStringLiteral("Ctrl+A"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QVERIFY(!Box(f, 3)->hasSelectedText());
     }
 
     void keyFilter_data() {

@@ -98,6 +98,45 @@ private slots:
         QVERIFY(!f.cmdSort.Enabled());
     }
 
+    // Numbers typed after a run make a new row: the finished look and the verdict of
+    // "&Testen" go, as with the data commands. Entry that changes no number keeps them.
+    void typingAfterARun_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("9, 5, 7 into cells 1 to 3") << QStringList{"9", "5", "7"} << true;
+        QTest::newRow("one number") << QStringList{"", "", "4"} << true;
+        QTest::newRow("nothing typed") << QStringList{} << false;
+    }
+
+    void typingAfterARun() {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, changed);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        Choose(f.menBearbeitenGuenstigeDaten);
+        QTest::mouseClick(f.cmdSort.widget(), Qt::LeftButton);
+        QVERIFY(!RunInProgress(f));
+        QTest::mouseClick(f.cmdTest.widget(), Qt::LeftButton);
+        QCOMPARE(f.lblTest.Caption(), u"Sortierung Ok!"_s);
+
+        QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
+        for (int i = 0; i < typed.size(); ++i) {
+            if (typed[i].isEmpty())
+                continue;
+            QTest::mouseClick(f.txtElement[i].widget(), Qt::LeftButton);
+            QTest::keyClicks(f.txtElement[i].widget(), typed[i]);
+        }
+        QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
+
+        const std::int32_t finished = 0x0080C0FF;
+        for (int i = 0; i <= 14; ++i)
+            QCOMPARE(f.lblElement[i].BackColor(), changed ? 0x00FFFFFF : finished);
+        QCOMPARE(f.lblZeiger[0].Caption(), changed ? u"min"_s : u" Ok "_s);
+        QCOMPARE(f.lblZeiger[1].Caption(), changed ? u"max"_s : u" Ok "_s);
+        QCOMPARE(f.lblTest.Caption(), changed ? QString() : u"Sortierung Ok!"_s);
+        QVERIFY(f.cmdSort.Enabled());
+    }
+
     // While entry is switched on during a run, the switch and "&Sortieren" stay disabled;
     // after the run, switching entry on and off enables "&Sortieren" again.
     void entryAfterARunEnablesSortieren() {

@@ -198,18 +198,55 @@ private slots:
         }
     }
 
-    // Tab walks the designed order, skipping what is hidden or disabled.
-    void tabOrder() {
+    // Tab walks the whole cycle: the designed controls in their order, skipping what is
+    // hidden or disabled, then the loaded listing rows row by row, and back to the start.
+    // While entry is on, the fifteen number boxes follow each other where box 1 stands.
+    // Shift+Tab walks the same cycle backwards.
+    void tabCycle_data() {
+        QTest::addColumn<bool>("entryOn");
+        QTest::newRow("entry off") << false;
+        QTest::newRow("entry on") << true;
+    }
+
+    void tabCycle() {
+        QFETCH(bool, entryOn);
         TestWindow w;
-        QStringList visited;
-        for (int i = 0; i < 9; ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            visited << focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Tab);
+        frmVelmoraq& f = *w;
+        if (entryOn)
+            QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
+        f.cmdNeu.SetFocus();
+        QStringList expected = {"cmdNeu",    "cmdSort",   "cmdTest",   "cmdEnde",
+                                "txtErg1_0", "txtErg2_0", "txtEbene_0"};
+        if (entryOn)
+            for (int i = 0; i <= 14; ++i)
+                expected << QStringLiteral("txtElement_%1").arg(i);
+        expected << "chkFreigabe"
+                 << "chkEinzel"
+                 << "txtCode_0"
+                 << "txtTOP";
+        for (int row = 1; row <= 30; ++row) {
+            for (const char* column : {"txtCode", "txtErg1", "txtErg2", "txtEbene"})
+                expected << QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row);
+            if (row != 23 && row != 30)
+                expected << QStringLiteral("chkStop_%1").arg(row);
         }
-        QCOMPARE(visited, (QStringList{"cmdNeu", "cmdSort", "cmdTest", "cmdEnde", "txtErg1_0",
-                                       "txtErg2_0", "txtEbene_0", "chkFreigabe", "chkEinzel"}));
+
+        const auto walk = [&](Qt::Key key) {
+            QStringList visited;
+            for (qsizetype i = 0; i <= expected.size(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus)
+                    break;
+                visited << focus->objectName();
+                QTest::keyClick(focus, key);
+            }
+            return visited;
+        };
+        QCOMPARE(walk(Qt::Key_Tab), expected + QStringList{"cmdNeu"});
+        f.cmdNeu.SetFocus();
+        QStringList backwards(expected.rbegin(), expected.rend());
+        backwards.prepend(QStringLiteral("cmdNeu"));
+        QCOMPARE(walk(Qt::Key_Backtab), backwards);
     }
 
     void escapeEndsTheProgram() {

@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(f.chkStop[8].Value(), 1);
     }
 
-    // Halt is one flag for all rows: unchecking any box releases; "&Weiter" stays enabled.
+    // Halt is one flag for all rows: unchecking any box releases, and "&Weiter", with
+    // nothing left to release, is disabled.
     void uncheckingAnyStopReleases() {
         TestWindow w;
         frmVelmoraq& f = *w;
@@ -142,8 +143,6 @@ private slots:
         QVERIFY(!f.Halt);
         QCoreApplication::processEvents();
         QVERIFY(marking.isReady());
-        QVERIFY(f.cmdWeiter.Enabled());
-        QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
         QVERIFY(!f.cmdWeiter.Enabled());
     }
 

@@ -24,6 +24,20 @@ private slots:
         QTest::addColumn<QList<int>>("sorted");
         QTest::addColumn<QStringList>("expected");
 
+        // A call on one cell, and on the empty ranges an upper search can leave: row 3 says
+        // which of min and max is the larger.
+        QTest::newRow("one cell") << 7 << 7 << 2 << 1 << 2 << QList<int>{5} << QList<int>{5}
+                                  << QStringList{"1 | min = 8 | max = 8 | Bereich oben Ebene 2",
+                                                 "3 | Kein Durchlauf | min = max! |  "};
+        QTest::newRow("empty range 7..6")
+            << 6 << 5 << 1 << 3 << 1 << QList<int>{} << QList<int>{}
+            << QStringList{"1 | min = 7 | max = 6 | Bereich unten Ebene 3",
+                           "3 | Kein Durchlauf | min > max! |  "};
+        QTest::newRow("empty range 1..0")
+            << 0 << -1 << 1 << 2 << 1 << QList<int>{} << QList<int>{}
+            << QStringList{"1 | min = 1 | max = 0 | Bereich unten Ebene 2",
+                           "3 | Kein Durchlauf | min > max! |  "};
+
         // Two ascending cells at the front: the lower search overshoots to oben = -1, so the
         // lower call gets the empty range 1..0.
         QTest::newRow("two cells, top call")
@@ -46,7 +60,7 @@ private slots:
                    "18 | unten = 2 | oben = 0 | Vorsortierung beendet!",
                    "19 | min = 1 | oben = 0 | Rekursions-Aufruf 2",
                    "1 | min = 1 | max = 0 | Bereich unten Ebene 2",
-                   "3 | Kein Durchlauf | min = max! |  ",
+                   "3 | Kein Durchlauf | min > max! |  ",
                    "20 | unten = 2 | max = 2 |  ",
                    "1 | min = 2 | max = 2 | Bereich oben Ebene 2",
                    "3 | Kein Durchlauf | min = max! |  ",

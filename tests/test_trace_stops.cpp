@@ -57,16 +57,52 @@ private slots:
         QVERIFY(f.cmdWeiter.Enabled());
         QCOMPARE(marked.count(8), 2);
 
-        // Unchecking the box releases the run, which then never stops again.
+        // Unchecking the box releases the run, which then never stops again; nothing waits
+        // any more, so "&Weiter" is disabled at once.
         QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
+        QVERIFY(!f.cmdWeiter.Enabled());
         QCoreApplication::processEvents();
         QVERIFY(!f.run.Running);
         QVERIFY(!f.Halt);
         QCOMPARE(f.TauschZahl, 7);
         QCOMPARE(marked.count(1), 15);
-        // "&Weiter" stays enabled until it is pressed.
-        QVERIFY(f.cmdWeiter.Enabled());
-        ClickWeiter(f);
+        QVERIFY(!f.cmdWeiter.Enabled());
+    }
+
+    // "&Weiter" is enabled exactly while a run waits at a stop: checked at every marking,
+    // whichever way the stops are released.
+    void weiterEnabledExactlyWhileWaiting_data() {
+        QTest::addColumn<bool>("releaseByUnticking");
+        QTest::newRow("released by Weiter") << false;
+        QTest::newRow("released by unticking the box") << true;
+    }
+
+    void weiterEnabledExactlyWhileWaiting() {
+        QFETCH(bool, releaseByUnticking);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowDescending(f);
+        int wrong = 0;
+        ObserveTrace(f, {.Marked = [&](int) { wrong += f.cmdWeiter.Enabled(); }});
+        for (int row : {4, 16, 24})
+            QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
+        cmdSort_Click(f);
+        int stops = 0;
+        while (RunInProgress(f)) {
+            QVERIFY(f.Halt);
+            QVERIFY(f.cmdWeiter.Enabled());
+            ++stops;
+            if (releaseByUnticking && stops <= 3) {
+                const int row = std::array{4, 16, 24}[stops - 1];
+                QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
+                QVERIFY(!f.cmdWeiter.Enabled());
+                QCoreApplication::processEvents();
+            } else {
+                ClickWeiter(f);
+            }
+        }
+        QVERIFY(stops >= 3);
+        QCOMPARE(wrong, 0);
         QVERIFY(!f.cmdWeiter.Enabled());
     }
 

@@ -10,9 +10,6 @@
 #include "view/WireView.h"
 #include "view/Zoom.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 using ui::Round;
 
 namespace {
@@ -44,8 +41,11 @@ void LayOutHeaderColumns(frmVelmoraq& f) {
     f.txtEbene[0].SetWidth(f.cmdEnde.Left() + f.cmdEnde.Width() - f.txtEbene[0].Left());
 }
 
-// Rows 1 to LetzteZeile, edge to edge below the designed header position.
+// Rows 1 to LetzteZeile, edge to edge below the designed header position. In the tab
+// order they follow the last designed control, row by row, so Tab reaches every designed
+// control before the long run of listing rows.
 void LoadListingRows(frmVelmoraq& f) {
+    QWidget* tabPredecessor = f.txtTOP.widget();
     for (int i = 1; i <= f.LetzteZeile; ++i) {
         f.txtCode.Load(i);
         f.txtErg1.Load(i);
@@ -54,8 +54,11 @@ void LoadListingRows(frmVelmoraq& f) {
         f.chkStop.Load(i);
         const std::initializer_list<ui::Control*> row = {
             &f.txtCode[i], &f.txtErg1[i], &f.txtErg2[i], &f.txtEbene[i], &f.chkStop[i]};
-        for (ui::Control* c : row)
+        for (ui::Control* c : row) {
             c->SetVisible(true);
+            QWidget::setTabOrder(tabPredecessor, c->widget());
+            tabPredecessor = c->widget();
+        }
         const double top = f.txtCode[i - 1].Top() + f.txtCode[i - 1].Height();
         for (ui::Control* c : row)
             c->SetTop(top);
@@ -122,13 +125,6 @@ void SetSwapGeometry(frmVelmoraq& f) {
     f.SchrittHoch = Round(-py());
     f.SchrittRunter = -f.SchrittHoch;
     f.SchrittRechts = Round(px());
-}
-
-void ShowCentred(frmVelmoraq& f) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    f.move(screen.x() + (screen.width() - ui::PixelsX(f.Width())) / 2,
-           screen.y() + (screen.height() - ui::PixelsY(f.Height())) / 2);
-    f.show();
 }
 
 // True when the screen is wide enough, at the system's scale or at a smaller zoom of the
@@ -213,7 +209,7 @@ void frmVelmoraq::Form_Load() {
     Neu(*this);
 
     StartView(*this);
-    ShowCentred(*this);
+    ShowCentred();
     if (!ScreenWideEnough(*this))
         return;
 

@@ -12,10 +12,11 @@
 #include "view/WireView.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
@@ -143,13 +144,43 @@ void frmVelmoraq::ApplyMenuZoom() {
     for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
                         mnuHilfe, mnuThemen, mnuProg})
         menu->setFont(ui::ZoomedFont(menu));
+// The outer rectangle, frame included, in the middle of the screen.
+void frmVelmoraq::Centre() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - ui::PixelsX(Width())) / 2,
+         screen.y() + (screen.height() - ui::PixelsY(Height())) / 2);
+}
+
+void frmVelmoraq::ShowCentred() {
+    Centre();
+    show();
+}
+
+// A window manager tells the size of its frame only after the window is mapped; the
+// window learns it with the next move or resize. Then the outer size and the centring
+// are applied anew, once for each new frame, so a window the user moved stays put.
+void frmVelmoraq::FollowFrame() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame == appliedFrame_)
+        return;
+    appliedFrame_ = frame;
+    ApplyOuterSize();
+    Centre();
 }
 
 void frmVelmoraq::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     ApplyOuterSize();
-    // A window manager may report its frame only after the window is mapped.
-    QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
+}
+
+void frmVelmoraq::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FollowFrame();
+}
+
+void frmVelmoraq::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FollowFrame();
 }
 
 void frmVelmoraq::closeEvent(QCloseEvent* event) {

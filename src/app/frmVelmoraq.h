@@ -128,15 +128,22 @@ public:
     double Height() const;
     void SetWidth(double twips);
     void SetHeight(double twips);
+    // Shows the window in its designed start-up position, centred on the screen.
+    void ShowCentred();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyOuterSize();
     // The menus grow with the zoom, as the controls do.
     void ApplyMenuZoom();
+    void Centre();
+    void FollowFrame();
     double outerWidth_ = 0;
     double outerHeight_ = 0;
+    QSize appliedFrame_;
 };

@@ -14,9 +14,24 @@ void ShowRow(frmVelmoraq& f) {
     }
 }
 
+namespace {
+
+void NamePointers(frmVelmoraq& f) {
+    f.lblZeiger[0].SetCaption(QStringLiteral("min"));
+    f.lblZeiger[1].SetCaption(QStringLiteral("max"));
+}
+
+} // namespace
+
 void ShowFreshRow(frmVelmoraq& f) {
     ShowRow(f);
     f.cmdSort.SetEnabled(true);
-    f.lblZeiger[0].SetCaption(QStringLiteral("min"));
-    f.lblZeiger[1].SetCaption(QStringLiteral("max"));
+    NamePointers(f);
+}
+
+void ShowChangedRow(frmVelmoraq& f) {
+    f.lblTest.SetCaption(QString());
+    for (int i = 0; i <= 14; ++i)
+        f.lblElement[i].SetBackColor(ui::White);
+    NamePointers(f);
 }

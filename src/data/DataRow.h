@@ -8,3 +8,7 @@ void ShowRow(frmVelmoraq& f);
 
 // The end of every data command: show the row, enable "&Sortieren", name the pointers.
 void ShowFreshRow(frmVelmoraq& f);
+
+// A number changed by hand: the row is no longer the one a run sorted or "&Testen" judged,
+// so the verdict goes, the cells turn white and the pointers are named "min" and "max".
+void ShowChangedRow(frmVelmoraq& f);

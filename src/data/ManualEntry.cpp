@@ -1,6 +1,7 @@
 #include "data/ManualEntry.h"
 
 #include "app/frmVelmoraq.h"
+#include "data/DataRow.h"
 #include "data/EnteredNumber.h"
 #include "ui/MessageBox.h"
 
@@ -67,7 +68,10 @@ void txtElement_GotFocus(frmVelmoraq& f, int Index) {
 void txtElement_Change(frmVelmoraq& f, int Index) {
     ui::TextBox& box = f.txtElement[Index];
     if (const auto number = EnteredNumber(box.Text())) {
+        if (f.Daten[Index] == *number)
+            return;
         f.Daten[Index] = *number;
+        ShowChangedRow(f);
         return;
     }
     ui::MsgBox(QStringLiteral("Bitte nur Zahlen eingeben!"), ui::MsgIcon::Information,

@@ -82,6 +82,8 @@ void chkStop_Click(frmVelmoraq& f, int Index) {
     }
     f.Halt = false;
     box.SetCaption(QString());
+    // Nothing waits any more, so there is nothing for "&Weiter" to do.
+    f.cmdWeiter.SetEnabled(false);
     f.pacer.Wake();
 }
 

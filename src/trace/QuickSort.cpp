@@ -173,7 +173,8 @@ QCoro::Task<> Body(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int3
                    std::int32_t e1, std::int32_t e2) {
     co_await Enter(f, min, max, art, e1, e2);
     if (!(min < max)) {
-        co_await Markiere(f, 3, u"Kein Durchlauf"_s, u"min = max!"_s);
+        co_await Markiere(f, 3, u"Kein Durchlauf"_s,
+                          min == max ? u"min = max!"_s : u"min > max!"_s);
         co_return;
     }
     co_await Markiere(f, 3, u"Durchlauf mit"_s, N(min + 1) + u" und "_s + N(max + 1));

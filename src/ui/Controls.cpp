@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -134,8 +135,11 @@ void Control::SetForeColor(std::int32_t colour) {
     ApplyColours();
 }
 
+// Each kind of widget paints its face and its text with roles of its own (a check box fills
+// with Button, a label with Window); the colours go where they are painted.
 void Control::ApplyColours() {
-    SetPaletteColours(widget_, QPalette::Window, backColor_, QPalette::WindowText, foreColor_);
+    SetPaletteColours(widget_, widget_->backgroundRole(), backColor_, widget_->foregroundRole(),
+                      foreColor_);
 }
 
 void Control::SetFont(FontSpec font) {
@@ -288,25 +292,59 @@ QLineEdit* TextBox::edit() const {
 }
 
 bool TextBox::FilterEvent(QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        // Let the box take the focus first, so the handler's selection stands.
-        static_cast<QObject*>(edit())->event(event);
-        if (Call().GotFocus)
-            Call().GotFocus(Index);
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress || !Call().KeyPress)
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        return FocusIn(static_cast<QFocusEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return FocusingClick(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+        return Call().KeyPress && CharacterKey(static_cast<QKeyEvent*>(event));
+    default:
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
+    }
+}
+
+bool TextBox::FocusIn(QFocusEvent* event) {
+    // Let the box take the focus first, so the handler's selection stands.
+    static_cast<QObject*>(edit())->event(event);
+    if (Call().GotFocus) {
+        Call().GotFocus(Index);
+        focusingClick_ = event->reason() == Qt::MouseFocusReason;
+    }
+    return true;
+}
+
+// The click that gives the box the focus would put the insertion point under the mouse
+// and so undo the selection GotFocus made; the box does not see that click.
+bool TextBox::FocusingClick(QMouseEvent* event) {
+    if (!focusingClick_)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress && event->button() != Qt::LeftButton) {
+        focusingClick_ = false;
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        focusingClick_ = false;
+    return true;
+}
+
+// Raises KeyPress for a typed character; true when the handler dropped it. Backspace counts
+// as a character; Delete does not, although X11 sends it with the text U+007F. Tab,
+// navigation and shortcuts with Ctrl, Alt or Meta are no characters either: the editing
+// shortcuts keep working, and Change guards what they do to the text.
+bool TextBox::CharacterKey(QKeyEvent* key) {
     int keyAscii = 0;
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool shortcut =
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (key->key() == Qt::Key_Backspace)
         keyAscii = 8;
-    else if (!tab && !key->text().isEmpty() &&
-             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    else if (!tab && !shortcut && key->key() != Qt::Key_Delete && !key->text().isEmpty())
         keyAscii = key->text().at(0).unicode();
     else
-        return false; // Tab, navigation, Delete and edit shortcuts are no characters
+        return false;
     Call().KeyPress(Index, keyAscii);
     return keyAscii == 0;
 }
@@ -471,14 +509,6 @@ void CheckBox::DescribeWith(const TextBox& box) {
                      [button = button()](const QString& text) {
                          button->setAccessibleDescription(text.trimmed());
                      });
-}
-
-void CheckBox::ApplyColours() {
-    if (pushButtonStyle_)
-        SetPaletteColours(widget(), QPalette::Button, BackColor(), QPalette::ButtonText,
-                          ForeColor());
-    else
-        Control::ApplyColours();
 }
 
 std::unique_ptr<CheckBox> CheckBox::Clone() const {

@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 class QEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -168,8 +171,12 @@ private:
     void ApplyColours() override;
     QLineEdit* edit() const;
     bool FilterEvent(QEvent* event);
+    bool FocusIn(QFocusEvent* event);
+    bool FocusingClick(QMouseEvent* event);
+    bool CharacterKey(QKeyEvent* key);
     friend class TextBoxEvents;
     QObject* events_;
+    bool focusingClick_ = false;
 };
 
 struct ClickHandler {
@@ -197,7 +204,6 @@ public:
     std::unique_ptr<CheckBox> Clone() const;
 
 private:
-    void ApplyColours() override;
     QAbstractButton* button() const;
 
     QString caption_;

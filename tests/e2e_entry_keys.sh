@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Manual entry with real keys and clicks in the real program under Xvfb: the tab order of
+# the designed controls comes before the listing rows; a click into a
+# number box selects its number, so typed digits replace it; Delete and the editing
+# shortcuts work, and a box never keeps a text that is no number. The box's text is read
+# back through the clipboard (Ctrl+A, Ctrl+C).
+set -u
+binary=${1:?usage: e2e_entry_keys.sh <path-to-velmoraq>}
+
+for tool in xvfb-run xdotool xclip import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
+    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
+    status=$?
+    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
+    exit "$status"
+fi
+
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+"$binary" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoraq Version 2\.1$' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear within 20 s"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+sleep 0.5
+
+# Pixels of the window in the red of a stop box's caption "Stopp" (and of other red things).
+red_pixels() {
+    import -window "$window" png:- 2>/dev/null |
+        convert png:- -fuzz 25% -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+            -format "%[fx:round(mean*w*h)]" info:
+}
+
+# The tab order: from "&Neu erzeugen" through the designed controls to the header "Stopps"
+# (ten times Tab), then into listing row 1: its code, two values, message and, with the
+# fifteenth Tab, its stop box, which Space ticks; its caption "Stopp" shows in red.
+before=$(red_pixels)
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+sleep 0.5
+after=$(red_pixels)
+[ "$after" -gt $((before + 30)) ] ||
+    fail "the fifteenth Tab did not reach the stop box of row 1 (red pixels $before, then $after)"
+echo "ok: the fifteenth Tab reaches the stop box of row 1"
+xdotool key space alt+e # untick it; "&Eingabe freigeben"
+sleep 0.5
+
+# The edit boxes are light cyan (&H00FFFFC0); their row spans from box 1 to box 15, one
+# box every 65 pixels (975 twips), each 48 pixels wide.
+read -r row_width row_height row_x row_y < <(import -window "$window" png:- 2>/dev/null |
+    convert png:- -fill black +opaque "#C0FFFF" -trim -format "%w %h %X %Y" info: | tr -d '+')
+[ "${row_width:-0}" -gt 900 ] || fail "no row of edit boxes after alt+e (width ${row_width:-0})"
+
+click_box() { # 1-based position, fraction of the box's width
+    local x y
+    x=$(awk -v l="$row_x" -v k="$1" -v f="$2" 'BEGIN { printf "%d", l + (k - 1) * 65 + 48 * f }')
+    y=$((row_y + row_height / 2))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.3
+}
+
+# The text of the focused box, read through the clipboard.
+box_text() {
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+expect_text() { # what, expected
+    local text
+    text=$(box_text)
+    [ "$text" = "$2" ] || fail "$1: the box shows '$text', expected '$2'"
+    echo "ok: $1 -> '$text'"
+}
+
+click_box 3 0.9
+xdotool type --delay 80 1234
+sleep 0.3
+expect_text "click near the right edge of box 3, type 1234" 1234
+
+click_box 5 0.1
+xdotool type --delay 80 7
+sleep 0.3
+expect_text "click near the left edge of box 5, type 7" 7
+
+click_box 3 0.5
+xdotool key Home Delete
+sleep 0.3
+expect_text "click into box 3, Home, Delete" 234
+
+xdotool key End BackSpace Home Right ctrl+k
+sleep 0.3
+expect_text "End, Backspace, Home, Right, Ctrl+K" 2
+
+# Select all, Delete: an empty box is no number; the message comes and the number is back.
+xdotool key ctrl+a Delete
+message=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fehler!$' | head -n 1)
+[ -n "$message" ] || fail "no 'Fehler!' message after emptying the box with Delete"
+xdotool windowfocus --sync "$message" key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^Fehler!$' >/dev/null && fail "the message stayed open"
+expect_text "select all, Delete, message answered" 2
+
+kill "$pid"
+echo "PASS: Tab reaches the listing rows after the designed controls; clicks select the number, Delete and Ctrl+K edit, an emptied box gets its number back"

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (openbox) on Xvfb: the window's outer size,
+# frame included, is the designed 1003 x 733 pixels, and the framed window stands centred
+# on the screen. The frame is read from the window manager's _NET_FRAME_EXTENTS.
+set -u
+binary=${1:?usage: e2e_window_manager.sh <path-to-velmoraq>}
+
+for tool in xvfb-run xdotool xwininfo xprop openbox; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
+    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
+    status=$?
+    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
+    exit "$status"
+fi
+
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null; }
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+"$binary" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoraq Version 2\.1$' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear within 20 s"
+
+# Left, right, top and bottom of the frame, once the window manager has set them.
+extents=""
+for _ in $(seq 1 50); do
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] && break
+    sleep 0.1
+done
+[ -n "$extents" ] || fail "openbox set no _NET_FRAME_EXTENTS"
+IFS=, read -r left right top bottom <<<"$extents"
+[ $((top)) -gt 0 ] || fail "openbox drew no title bar (frame $extents)"
+
+# The client area in screen coordinates, after the window has settled.
+client() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+previous=""
+for _ in $(seq 1 30); do
+    sleep 0.2
+    current=$(client)
+    [ "$current" = "$previous" ] && break
+    previous=$current
+done
+read -r x y width height <<<"$current"
+
+outer_width=$((width + left + right))
+outer_height=$((height + top + bottom))
+outer_x=$((x - left))
+outer_y=$((y - top))
+echo "frame $extents, client ${width}x${height} at $x,$y, outer ${outer_width}x${outer_height} at $outer_x,$outer_y"
+
+[ "$outer_width" -eq 1003 ] && [ "$outer_height" -eq 733 ] ||
+    fail "outer size ${outer_width}x${outer_height}, expected 1003x733"
+centre_x=$(((1280 - 1003) / 2))
+centre_y=$(((1024 - 733) / 2))
+[ $((outer_x - centre_x)) -ge -1 ] && [ $((outer_x - centre_x)) -le 1 ] &&
+    [ $((outer_y - centre_y)) -ge -1 ] && [ $((outer_y - centre_y)) -le 1 ] ||
+    fail "outer window at $outer_x,$outer_y, expected $centre_x,$centre_y (centred)"
+echo "PASS: outer size 1003x733 under openbox, centred at $outer_x,$outer_y"
