@@ -34,8 +34,14 @@ public:
 
     // Runs the start-up sequence once.
     void Form_Load();
+    // Loads controls and numbers as the start-up does, but never shows the window and touches
+    // no file: a window in which a run goes on unseen, such as a worksheet's solution.
+    void LoadUnseen();
 
 private:
+    enum Files { WithFiles, WithoutFiles };
+    void Load(Files files);
+
     QWidget* const client;
     QMenu* const mnuDatei;
     QMenu* const mnuBearbeiten;
