@@ -5,10 +5,12 @@
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
+#include "sheet/WireSheets.h"
 #include "trace/Wiring.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
@@ -20,6 +22,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
       mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
       mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      menDateiArbeitsblatt(mnuDatei, QStringLiteral("&Arbeitsblatt …")),
+      menDateiProtokollSpeichern(mnuDatei, QStringLiteral("&Protokoll speichern …")),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
@@ -52,6 +56,9 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
     menDatei.HelpContextID = 10;
+    menDateiArbeitsblatt.action()->setShortcut(QKeySequence::Print);
+    menDateiProtokollSpeichern.action()->setShortcut(QKeySequence::Save);
+    mnuDatei->insertSeparator(menDateiBeenden.action());
 
     // The icon lives in the program library's resources.
     Q_INIT_RESOURCE(velmoraq);
@@ -79,6 +86,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
+    WireSheets(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramState.h"
+#include "sheet/RunProtocol.h"
 #include "trace/RunState.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -31,6 +32,8 @@ public:
     ui::Pacer& pacer;
     // The traced run: its progress, its calls and its signals.
     RunState run;
+    // Every marking of the current or last run, for "&Protokoll speichern …".
+    sheet::RunProtocol protocol;
 
     // Runs the start-up sequence once.
     void Form_Load();
@@ -87,6 +90,8 @@ public:
 
     // Menus.
     ui::MenuItem menDatei;
+    ui::MenuItem menDateiArbeitsblatt;
+    ui::MenuItem menDateiProtokollSpeichern;
     ui::MenuItem menDateiBeenden;
     ui::MenuItem menBearbeiten;
     ui::MenuItem menBearbeitenNeueDaten;

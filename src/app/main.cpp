@@ -1,24 +1,13 @@
 #include "app/frmVelmoraq.h"
 #include "sheet/CommandLine.h"
 #include "ui/Pacer.h"
+#include "ui/Translations.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace {
-
-// The toolkit's own texts (context menus, message box buttons) in German.
-void LoadGermanTranslations(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
 
 // A job of the command line opens no window, so it needs no display either.
 void RunWithoutDisplayIfNoneIsSet() {
@@ -35,7 +24,7 @@ int main(int argc, char* argv[]) {
         RunWithoutDisplayIfNoneIsSet();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    LoadGermanTranslations(app);
+    ui::LoadGermanTranslations();
     ui::Screen::Init();
     // The toolkit has taken out its own options; anything left is for the program.
     if (job || QApplication::arguments().size() > 1)
