@@ -6,29 +6,36 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
 
 namespace {
 
-// A job of the command line opens no window, so it needs no display either.
-void RunWithoutDisplayIfNoneIsSet() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+bool DisplayIsSet() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool job = sheet::AsksForJob(argc, argv);
-    if (job)
-        RunWithoutDisplayIfNoneIsSet();
+    // Arguments ask for a job without a window, such as a worksheet, which needs no display.
+    const bool offscreen = argc > 1 && !DisplayIsSet();
+    if (offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::LoadGermanTranslations();
     ui::Screen::Init();
     // The toolkit has taken out its own options; anything left is for the program.
-    if (job || QApplication::arguments().size() > 1)
+    if (QApplication::arguments().size() > 1)
         return sheet::RunCommandLine(QApplication::arguments());
+    if (offscreen) {
+        std::fputs("velmoraq: Ohne Anzeige kann kein Fenster geöffnet werden; ohne Fenster "
+                   "schreibt velmoraq Arbeitsblätter (velmoraq --help).\n",
+                   stderr);
+        return 1;
+    }
 
     ui::Pacer pacer;
     frmVelmoraq window({QApplication::applicationDirPath(), &pacer});

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,14 +161,6 @@ QString CombinationError(const QCommandLineParser& parser, const Options& option
 }
 
 } // namespace
-
-bool AsksForJob(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 ||
-            std::strcmp(argv[i], "-?") == 0)
-            return true;
-    return false;
-}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     const Options options;

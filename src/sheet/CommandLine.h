@@ -19,10 +19,6 @@ struct CommandLine {
     QString error;
 };
 
-// True when the arguments ask for a job without a window: they hold a long option ("--…")
-// or a help option. Decided before the toolkit starts, so that a job runs without a display.
-bool AsksForJob(int argc, const char* const* argv);
-
 // Reads the arguments (the program name first, the toolkit's own options already taken out).
 // Without --zahlen and --zufall the numbers 1001 to 1015 are shuffled from the clock.
 CommandLine ParseCommandLine(const QStringList& arguments);
