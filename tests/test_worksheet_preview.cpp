@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -55,12 +56,7 @@ private slots:
         QCOMPARE(f.menDateiProtokollSpeichern.Caption(), u"&Protokoll speichern …"_s);
         QCOMPARE(f.menDateiArbeitsblatt.action()->shortcut(), QKeySequence(u"Ctrl+P"_s));
         QCOMPARE(f.menDateiProtokollSpeichern.action()->shortcut(), QKeySequence(u"Ctrl+S"_s));
-        const QList<QAction*> items =
-            f.menDateiBeenden.action()->associatedObjects().isEmpty()
-                ? QList<QAction*>()
-                : qobject_cast<QWidget*>(
-                      f.menDateiBeenden.action()->associatedObjects().constFirst())
-                      ->actions();
+        const QList<QAction*> items = f.menDatei.action()->menu<QMenu*>()->actions();
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[0], f.menDateiArbeitsblatt.action());
         QCOMPARE(items[1], f.menDateiProtokollSpeichern.action());
