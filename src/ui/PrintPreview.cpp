@@ -17,7 +17,9 @@ void AddSaveButton(QPrintPreviewDialog& dialog, const std::function<void()>& sav
     toolBar->addSeparator();
     QAction* save = toolBar->addAction(QStringLiteral("Als PDF speichern …"));
     save->setObjectName(QStringLiteral("AlsPdfSpeichern"));
-    save->setToolTip(QStringLiteral("Das Dokument als PDF-Datei speichern"));
+    save->setShortcut(QKeySequence::Save);
+    save->setToolTip(QStringLiteral("Das Dokument als PDF-Datei speichern (%1)")
+                         .arg(save->shortcut().toString(QKeySequence::NativeText)));
     if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(save)))
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QObject::connect(save, &QAction::triggered, &dialog, [savePdf] { savePdf(); });
