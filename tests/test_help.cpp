@@ -127,6 +127,7 @@ private slots:
         add(2010, "Programmiersprachen", "Windows-1252");
         add(2020, "Algorithmus Allgemein", "Rekursion terminieren");
         add(2030, "Verbesserungsvorschlag", "Median aus drei");
+        add(3000, "Arbeitsblätter und Protokolle", "--arbeitsblatt DATEI.pdf");
         add(50, "Autor", "Velmoraq-Projekt");
         add(10, "Der Programmtext", "Programmtext: Allgemein");
         add(20, "Die Stopp-Kästchen", "Die Leerzeilen 0, 23 und 30");
@@ -351,7 +352,7 @@ private slots:
         QString error;
         QVERIFY2(file.Open(BuiltHelpFile, error), qPrintable(error));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 24); // the contents and 23 topics; 50 serves both tables
+        QCOMPARE(pages.size(), 25); // the contents and 24 topics; 50 serves both tables
         QSet<QString> titles;
         for (const QUrl& page : pages) {
             const QByteArray html = file.Data(page);
