@@ -196,6 +196,22 @@ private slots:
         }
     }
 
+    // A long row of a language file wraps on the page; none of its words is lost.
+    void longRowsWrap() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        QStringList words;
+        for (int k = 1; k <= 45; ++k)
+            words.append(u"wort%1"_s.arg(k));
+        f.txtCode[15].SetText(u"                 "_s + words.join(u' '));
+        const QString path = w.folder.filePath(u"lang.pdf"_s);
+        const Sections text = WorksheetText(f, path);
+        for (const QString& word : words)
+            QVERIFY2(QRegularExpression(u"\\b"_s + word + u"\\b"_s).match(text.task).hasMatch(),
+                     qPrintable(word));
+        QVERIFY(PdfText(path, 1, 1).contains(u"wort45"_s));
+    }
+
     // Numbers of eleven characters still fit: the boxes and the table go into two lines.
     void widestNumbers() {
         TestWindow w;

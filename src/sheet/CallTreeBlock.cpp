@@ -57,9 +57,8 @@ Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree&
     auto nodeLeft = [=](const trace::Call& call) { return gutter + (call.depth - 1) * indent; };
 
     const std::vector<Count> counts = Counts(calls.Counts());
-    constexpr int noteFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const double countsHeight = counts.size() * lineHeight + units.Mm(2) +
-                                units.WrappedHeight(noteFont, CountsNote, countsWidth, noteFlags);
+    const WrappedText note(units, noteFont, CountsNote, countsWidth);
+    const double countsHeight = counts.size() * lineHeight + units.Mm(2) + note.Height();
 
     Block block;
     block.spaceBefore = units.Mm(4);
@@ -101,11 +100,8 @@ Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree&
             painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(counts[k].value));
         }
-        painter.setFont(noteFont);
         painter.setPen(Qt::darkGray);
-        painter.drawText(
-            QRectF(countsLeft, body + counts.size() * lineHeight + units.Mm(2), countsWidth, 1e9),
-            noteFlags, CountsNote);
+        note.Paint(painter, QPointF(countsLeft, body + counts.size() * lineHeight + units.Mm(2)));
     };
     return block;
 }

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,11 +99,27 @@ double PageUnits::LineHeight(const QFont& font) const {
     return QFontMetricsF(font, &device_).lineSpacing();
 }
 
-double PageUnits::WrappedHeight(const QFont& font, const QString& text, double width,
-                                int flags) const {
-    return QFontMetricsF(font, &device_)
-        .boundingRect(QRectF(0, 0, width, 1e9), flags, text)
-        .height();
+double PageUnits::Ascent(const QFont& font) const {
+    return QFontMetricsF(font, &device_).ascent();
+}
+
+WrappedText::WrappedText(const PageUnits& units, const QFont& font, const QString& text,
+                         double width)
+    : layout_(std::make_shared<QTextLayout>(text, font, &units.device_)) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height_));
+        height_ += line.height();
+    }
+    layout_->endLayout();
+}
+
+void WrappedText::Paint(QPainter& painter, QPointF topLeft) const {
+    layout_->draw(&painter, topLeft);
 }
 
 void PaintPages(QPagedPaintDevice& device, const std::vector<Block>& blocks,

@@ -10,6 +10,7 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QTextLayout;
 
 namespace sheet {
 
@@ -26,11 +27,24 @@ public:
     QFont Mono(double points) const;
     double TextWidth(const QFont& font, const QString& text) const;
     double LineHeight(const QFont& font) const;
-    // Height of `text` wrapped into `width`.
-    double WrappedHeight(const QFont& font, const QString& text, double width, int flags) const;
+    double Ascent(const QFont& font) const;
 
 private:
+    friend class WrappedText;
     QPaintDevice& device_;
+};
+
+// Text wrapped into a width: at blanks where it can, inside a word that is longer than a line.
+class WrappedText {
+public:
+    WrappedText(const PageUnits& units, const QFont& font, const QString& text, double width);
+
+    double Height() const { return height_; }
+    void Paint(QPainter& painter, QPointF topLeft) const;
+
+private:
+    std::shared_ptr<QTextLayout> layout_;
+    double height_ = 0;
 };
 
 // A piece of a page. It paints itself with its top at `top`, starting at the left margin.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,14 +26,13 @@ const QString Instructions =
 
 Block TextBlock(const PageUnits& units, double width, const QFont& font, const QString& text,
                 double spaceBefore = 0) {
-    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const WrappedText wrapped(units, font, text, width);
     Block block;
-    block.height = units.WrappedHeight(font, text, width, flags);
+    block.height = wrapped.Height();
     block.spaceBefore = spaceBefore;
-    block.paint = [font, text, width, flags](QPainter& painter, double top) {
-        painter.setFont(font);
+    block.paint = [wrapped](QPainter& painter, double top) {
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, top, width, 1e9), flags, text);
+        wrapped.Paint(painter, QPointF(0, top));
     };
     return block;
 }
@@ -69,7 +69,7 @@ Block TitleBlock(const PageUnits& units, double width, const QString& title, boo
 Block NumbersBlock(const PageUnits& units, double width, const std::array<std::int32_t, 15>& row) {
     const double gap = units.Mm(1.5);
     int perLine = 15;
-    double points = 12;
+    double points = 11;
     auto widest = [&](double size) {
         double w = 0;
         for (std::int32_t n : row)
@@ -77,12 +77,12 @@ Block NumbersBlock(const PageUnits& units, double width, const std::array<std::i
         return w;
     };
     auto boxWidth = [&] { return (width - (perLine - 1) * gap) / perLine; };
-    while (widest(points) + units.Mm(1.5) > boxWidth()) {
+    while (widest(points) + units.Mm(3) > boxWidth()) {
         if (points > 8) {
             points -= 0.5;
         } else if (perLine == 15) {
             perLine = 8;
-            points = 12;
+            points = 11;
         } else {
             break;
         }
@@ -116,14 +116,13 @@ Block NumbersBlock(const PageUnits& units, double width, const std::array<std::i
 
 struct ListingLine {
     QString number;
-    QString text;
+    std::optional<WrappedText> text;
     double height;
 };
 
 // Rows 1 to 30 of the listing with their row numbers; an empty row between two procedures
 // leaves a small gap. Long rows wrap.
 Block ListingBlock(const PageUnits& units, double width, const QStringList& listing) {
-    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
     int last = static_cast<int>(listing.size()) - 1;
     while (last > 0 && listing[last].trimmed().isEmpty())
         --last;
@@ -143,18 +142,22 @@ Block ListingBlock(const PageUnits& units, double width, const QStringList& list
     const double textLeft = padding + gutter();
     const double textWidth = width - textLeft - padding;
     const double rowHeight = units.LineHeight(font);
+    // The smaller row numbers stand on the baseline of the code.
+    const double numberDrop = units.Ascent(font) - units.Ascent(numberFont);
     std::vector<ListingLine> lines;
     for (int z = 1; z <= last; ++z) {
-        if (listing[z].trimmed().isEmpty())
-            lines.push_back({QString(), QString(), rowHeight / 2});
-        else
-            lines.push_back(
-                {QString::number(z), listing[z],
-                 std::max(rowHeight, units.WrappedHeight(font, listing[z], textWidth, flags))});
+        if (listing[z].trimmed().isEmpty()) {
+            lines.push_back({QString(), std::nullopt, rowHeight / 2});
+            continue;
+        }
+        WrappedText text(units, font, listing[z], textWidth);
+        const double height = std::max(rowHeight, text.Height());
+        lines.push_back({QString::number(z), std::move(text), height});
     }
     double height = 2 * padding;
     for (const ListingLine& line : lines)
         height += line.height;
+    const double numberWidth = gutter() - units.Mm(2);
     Block block;
     block.height = height;
     block.paint = [=](QPainter& painter, double top) {
@@ -164,11 +167,11 @@ Block ListingBlock(const PageUnits& units, double width, const QStringList& list
         for (const ListingLine& line : lines) {
             painter.setFont(numberFont);
             painter.setPen(Qt::darkGray);
-            painter.drawText(QRectF(padding, y, gutter() - units.Mm(2), rowHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, line.number);
-            painter.setFont(font);
+            painter.drawText(QRectF(padding, y + numberDrop, numberWidth, rowHeight),
+                             Qt::AlignRight | Qt::AlignTop, line.number);
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(textLeft, y, textWidth, line.height), flags, line.text);
+            if (line.text)
+                line.text->Paint(painter, QPointF(textLeft, y));
             y += line.height;
         }
     };
