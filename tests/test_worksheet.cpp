@@ -6,7 +6,10 @@
 #include "sheet/WorksheetMenu.h"
 #include "sheet/WorksheetPages.h"
 #include "trace/SortRun.h"
+#include "ui/App.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -236,6 +239,41 @@ private slots:
             QVERIFY2(text.task.contains(QString::number(n)), qPrintable(QString::number(n)));
         QVERIFY(text.solution.contains(u"QuickSort(1, 15)   Pivot -2000000000"_s) ||
                 text.solution.contains(u"QuickSort(1, 15) Pivot -2000000000"_s));
+    }
+
+    // The solution's window is never shown, says nothing and leaves files and help alone.
+    void solutionRunIsUnseen() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        const QString helpFile = ui::App::HelpFile;
+        const QStringList appFiles = QDir(w.AppPath()).entryList(QDir::Files);
+        const QStringList workingFiles = QDir::current().entryList(QDir::Files);
+        int shown = 0;
+        struct ShowCounter : QObject {
+            int& shown;
+            explicit ShowCounter(int& count) : shown(count) {}
+            bool eventFilter(QObject* object, QEvent* event) override {
+                if (event->type() == QEvent::Show && qobject_cast<frmVelmoraq*>(object))
+                    ++shown;
+                return false;
+            }
+        } counter(shown);
+        QApplication::instance()->installEventFilter(&counter);
+
+        const sheet::Worksheet worksheet = WorksheetOf(f);
+
+        QApplication::instance()->removeEventFilter(&counter);
+        QCOMPARE(shown, 0);
+        QCOMPARE(worksheet.calls.Counts().calls, static_cast<int>(worksheet.calls.Nodes().size()));
+        QVERIFY(w.messages.empty());
+        QCOMPARE(w.ends, 0);
+        QCOMPARE(ui::App::HelpFile, helpFile);
+        QCOMPARE(QDir(w.AppPath()).entryList(QDir::Files), appFiles);
+        QCOMPARE(QDir::current().entryList(QDir::Files), workingFiles);
+        int windows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += qobject_cast<frmVelmoraq*>(widget) != nullptr;
+        QCOMPARE(windows, 1);
     }
 
     // During a run the worksheet is for the numbers the run started with.
