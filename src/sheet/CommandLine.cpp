@@ -171,7 +171,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Failure(ParseError(parser, arguments, options));
     if (parser.isSet(options.help) && parser.positionalArguments().isEmpty()) {
         CommandLine line;
-        line.kind = CommandLine::Usage;
+        line.kind = CommandLine::ShowUsage;
         return line;
     }
     if (const QString error = CombinationError(parser, options); !error.isEmpty())
@@ -181,7 +181,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!numbers)
         return Failure(error);
     CommandLine line;
-    line.kind = CommandLine::Worksheet;
+    line.kind = CommandLine::WriteSheet;
     line.pdfPath = parser.value(options.worksheet);
     line.numbers = *numbers;
     line.withSolution = !parser.isSet(options.withoutSolution);
@@ -218,11 +218,11 @@ int RunCommandLine(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const CommandLine line = ParseCommandLine(arguments);
-    if (line.kind == CommandLine::Usage) {
+    if (line.kind == CommandLine::ShowUsage) {
         out << UsageText();
         return 0;
     }
-    if (line.kind == CommandLine::Error) {
+    if (line.kind == CommandLine::Refuse) {
         err << u"velmoraq: "_s << line.error << u"\nMehr mit: velmoraq --help\n"_s;
         return ExitBadArguments;
     }

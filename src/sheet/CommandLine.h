@@ -10,12 +10,12 @@ namespace sheet {
 // What the command line asks for. Without arguments the program opens its window; with them
 // it writes a worksheet, shows its usage or names what is wrong, and opens no window.
 struct CommandLine {
-    enum Kind { Worksheet, Usage, Error };
-    Kind kind = Error;
+    enum Kind { WriteSheet, ShowUsage, Refuse };
+    Kind kind = Refuse;
     QString pdfPath;
     std::array<std::int32_t, 15> numbers{};
     bool withSolution = true;
-    // For Error: what is wrong, in German.
+    // For Refuse: what is wrong, in German.
     QString error;
 };
 
