@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev qcoro-qt6-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
     libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick openbox xclip)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick openbox xclip poppler-utils)
 # Toolchains that build and run the shipped language files in the tests: command=package.
 language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
     fpc=fp-compiler)

@@ -144,6 +144,7 @@ private slots:
         add(2010, "Programmiersprachen", "Windows-1252");
         add(2020, "Algorithmus Allgemein", "Rekursion terminieren");
         add(2030, "Verbesserungsvorschlag", "Median aus drei");
+        add(3000, "Arbeitsblätter und Protokolle", "--arbeitsblatt DATEI.pdf");
         add(50, "Autor", "Velmoraq-Projekt");
         add(10, "Der Programmtext", "Programmtext: Allgemein");
         add(20, "Die Stopp-Kästchen", "Die Leerzeilen 0, 23 und 30");

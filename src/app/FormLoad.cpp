@@ -168,14 +168,17 @@ void LayOutHeaderRow(frmVelmoraq& f) {
 
 } // namespace
 
-void frmVelmoraq::Form_Load() {
+// Start-up up to the shuffle. Without files the help file and the program-text files are
+// left alone, so an unseen window changes nothing outside itself.
+void frmVelmoraq::Load(Files files) {
     FarbeAusserhalb = 13619151;
     setWindowTitle(
         QStringLiteral("Velmoraq Version %1.%2").arg(ui::App::Major).arg(ui::App::Minor));
     lblTemp[1].SetBackColor(FarbeAusserhalb);
     EinzelModus = false;
     chkEinzel.SetValue(0);
-    HilfeDateiSetzen(*this);
+    if (files == WithFiles)
+        HilfeDateiSetzen(*this);
 
     ProgrammText = BuiltInListing();
     LetzteZeile = static_cast<std::int32_t>(ProgrammText.size()) - 1;
@@ -189,7 +192,8 @@ void frmVelmoraq::Form_Load() {
         if (ProgrammText[i].isEmpty())
             chkStop[i].SetVisible(false);
 
-    SprachDateienSuchen(*this);
+    if (files == WithFiles)
+        SprachDateienSuchen(*this);
     menProgrammTextSprache[0].SetChecked(true);
     cmdWeiter.SetEnabled(false);
 
@@ -207,7 +211,10 @@ void frmVelmoraq::Form_Load() {
     for (int i = 0; i <= 14; ++i)
         Daten[i] = 1001 + i;
     Neu(*this);
+}
 
+void frmVelmoraq::Form_Load() {
+    Load(WithFiles);
     StartView(*this);
     ShowCentred();
     if (!ScreenWideEnough(*this))
@@ -219,4 +226,8 @@ void frmVelmoraq::Form_Load() {
     txtTOP.SetTop(txtCode[0].Top());
     txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - px());
     cmdNeu.SetFocus();
+}
+
+void frmVelmoraq::LoadUnseen() {
+    Load(WithoutFiles);
 }

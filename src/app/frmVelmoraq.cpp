@@ -5,12 +5,14 @@
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
+#include "sheet/WireSheets.h"
 #include "trace/Wiring.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
 #include "ui/Twips.h"
 #include "view/WireView.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -23,6 +25,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
       mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)),
       mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      menDateiArbeitsblatt(mnuDatei, QStringLiteral("&Arbeitsblatt …")),
+      menDateiProtokollSpeichern(mnuDatei, QStringLiteral("&Protokoll speichern …")),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
@@ -76,6 +80,9 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
     menDatei.HelpContextID = 10;
     menAnsicht.HelpContextID = 120;
+    menDateiArbeitsblatt.action()->setShortcut(QKeySequence::Print);
+    menDateiProtokollSpeichern.action()->setShortcut(QKeySequence::Save);
+    mnuDatei->insertSeparator(menDateiBeenden.action());
 
     // The icon lives in the program library's resources.
     Q_INIT_RESOURCE(velmoraq);
@@ -104,6 +111,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireTrace(*this);
     WireHelp(*this);
     WireView(*this);
+    WireSheets(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();
         ApplyOuterSize();
@@ -144,6 +152,8 @@ void frmVelmoraq::ApplyMenuZoom() {
     for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
                         mnuHilfe, mnuThemen, mnuProg})
         menu->setFont(ui::ZoomedFont(menu));
+}
+
 // The outer rectangle, frame included, in the middle of the screen.
 void frmVelmoraq::Centre() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramState.h"
+#include "sheet/RunProtocol.h"
 #include "trace/RunState.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -31,11 +32,19 @@ public:
     ui::Pacer& pacer;
     // The traced run: its progress, its calls and its signals.
     RunState run;
+    // Every marking of the current or last run, for "&Protokoll speichern …".
+    sheet::RunProtocol protocol;
 
     // Runs the start-up sequence once.
     void Form_Load();
+    // Loads controls and numbers as the start-up does, but never shows the window and touches
+    // no file: a window in which a run goes on unseen, such as a worksheet's solution.
+    void LoadUnseen();
 
 private:
+    enum Files { WithFiles, WithoutFiles };
+    void Load(Files files);
+
     QWidget* const client;
     QMenu* const mnuDatei;
     QMenu* const mnuBearbeiten;
@@ -85,6 +94,8 @@ public:
 
     // Menus.
     ui::MenuItem menDatei;
+    ui::MenuItem menDateiArbeitsblatt;
+    ui::MenuItem menDateiProtokollSpeichern;
     ui::MenuItem menDateiBeenden;
     ui::MenuItem menBearbeiten;
     ui::MenuItem menBearbeitenNeueDaten;

@@ -1,31 +1,41 @@
 #include "app/frmVelmoraq.h"
+#include "sheet/CommandLine.h"
 #include "ui/Pacer.h"
+#include "ui/Translations.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
+#include <cstdio>
 
 namespace {
 
-// The toolkit's own texts (context menus, message box buttons) in German.
-void LoadGermanTranslations(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+bool DisplayIsSet() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Arguments ask for a job without a window, such as a worksheet, which needs no display.
+    const bool offscreen = argc > 1 && !DisplayIsSet();
+    if (offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    LoadGermanTranslations(app);
+    ui::LoadGermanTranslations();
     ui::Screen::Init();
+    // The toolkit has taken out its own options; anything left is for the program.
+    if (QApplication::arguments().size() > 1)
+        return sheet::RunCommandLine(QApplication::arguments());
+    if (offscreen) {
+        std::fputs("velmoraq: Ohne Anzeige kann kein Fenster geöffnet werden; ohne Fenster "
+                   "schreibt velmoraq Arbeitsblätter (velmoraq --help).\n",
+                   stderr);
+        return 1;
+    }
 
     ui::Pacer pacer;
     frmVelmoraq window({QApplication::applicationDirPath(), &pacer});

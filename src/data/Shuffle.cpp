@@ -28,14 +28,18 @@ void Neu(frmVelmoraq& f) {
     Neu(f, TimeOfDaySeed());
 }
 
-void Neu(frmVelmoraq& f, std::uint64_t seed) {
+void Shuffle(std::array<std::int32_t, 15>& daten, std::uint64_t seed) {
     UniformRandom random(seed);
-    f.lblTest.SetCaption(QString());
     for (int k = 0; k < Exchanges; ++k) {
         const std::int32_t p = DrawPosition(random);
         const std::int32_t q = DrawPosition(random);
-        UmTauschen(f.Daten[p], f.Daten[q]);
+        UmTauschen(daten[p], daten[q]);
     }
+}
+
+void Neu(frmVelmoraq& f, std::uint64_t seed) {
+    f.lblTest.SetCaption(QString());
+    Shuffle(f.Daten, seed);
     ShowFreshRow(f);
 }
 

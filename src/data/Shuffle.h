@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -25,6 +26,10 @@ std::int32_t DrawPosition(UniformRandom& random);
 
 // Exchanges two numbers in place; the same number twice stays as it is.
 void UmTauschen(std::int32_t& e, std::int32_t& z);
+
+// Reorders the fifteen numbers with 281 random exchanges drawn from `seed`; the same seed
+// gives the same order.
+void Shuffle(std::array<std::int32_t, 15>& daten, std::uint64_t seed);
 
 // Shuffles the numbers the row holds with 281 random exchanges and shows the row,
 // seeded from the time of day; the second form takes the seed (tests fix it).

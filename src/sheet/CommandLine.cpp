@@ -1,0 +1,239 @@
+#include "sheet/CommandLine.h"
+
+#include "app/BuiltInListing.h"
+#include "data/EnteredNumber.h"
+#include "data/Shuffle.h"
+#include "sheet/RegularFile.h"
+#include "sheet/Worksheet.h"
+#include "sheet/WorksheetPages.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace sheet {
+
+namespace {
+
+constexpr int ExitBadArguments = 2;
+
+struct Options {
+    QCommandLineOption worksheet{u"arbeitsblatt"_s, QString(), u"DATEI.pdf"_s};
+    QCommandLineOption numbers{u"zahlen"_s, QString(), u"ZAHLEN"_s};
+    QCommandLineOption seed{u"zufall"_s, QString(), u"SAAT"_s};
+    QCommandLineOption withoutSolution{u"ohne-loesung"_s};
+    QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}};
+
+    QList<QCommandLineOption> All() const {
+        return {worksheet, numbers, seed, withoutSolution, help};
+    }
+};
+
+QString Quoted(const QString& text) {
+    return u"„"_s + text + u"“"_s;
+}
+
+CommandLine Failure(const QString& error) {
+    CommandLine line;
+    line.error = error;
+    return line;
+}
+
+// An option as written on the command line.
+QString OptionText(const QString& name) {
+    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+}
+
+// The names under which `option` was given, once per time it was given.
+QStringList NamesGiven(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    QStringList given;
+    for (const QString& name : parser.optionNames())
+        if (option.names().contains(name))
+            given.append(name);
+    return given;
+}
+
+// The parser's own messages are English; these say the same in German.
+QString ParseError(const QCommandLineParser& parser, const QStringList& arguments,
+                   const Options& options) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return u"Unbekannte Option %1."_s.arg(
+            Quoted(OptionText(parser.unknownOptionNames().constFirst())));
+    }
+    for (const QCommandLineOption& option : {options.worksheet, options.numbers, options.seed})
+        if (arguments.constLast() == u"--"_s + option.names().constFirst())
+            return u"Nach %1 fehlt der Wert."_s.arg(Quoted(arguments.constLast()));
+    for (const QString& argument : arguments)
+        if (argument.startsWith(u"--ohne-loesung="_s) || argument.startsWith(u"--help="_s))
+            return u"%1 nimmt keinen Wert."_s.arg(Quoted(argument.section(u'=', 0, 0)));
+    return parser.errorText();
+}
+
+std::optional<std::int32_t> Number(const QString& token, QString& error) {
+    if (const auto number = EnteredNumber(token))
+        return number;
+    static const QRegularExpression wholeNumber(u"^[+-]?[0-9]+$"_s);
+    if (wholeNumber.match(token).hasMatch())
+        error = u"Die Zahl %1 liegt außerhalb des Bereichs von -2147483648 bis 2147483647."_s.arg(
+            token);
+    else
+        error = u"%1 ist keine ganze Zahl."_s.arg(Quoted(token));
+    return std::nullopt;
+}
+
+// Fifteen whole numbers, separated by commas or blanks.
+std::optional<std::array<std::int32_t, 15>> Numbers(const QString& text, QString& error) {
+    static const QRegularExpression separators(u"[,\\s]+"_s);
+    const QStringList tokens = text.split(separators, Qt::SkipEmptyParts);
+    std::array<std::int32_t, 15> numbers{};
+    for (int i = 0; i < tokens.size(); ++i) {
+        const auto number = Number(tokens[i], error);
+        if (!number)
+            return std::nullopt;
+        if (i < 15)
+            numbers[i] = *number;
+    }
+    if (tokens.size() != 15) {
+        error = tokens.size() == 1
+                    ? u"Nach --zahlen steht 1 Zahl; ein Arbeitsblatt braucht genau 15."_s
+                    : u"Nach --zahlen stehen %1 Zahlen; ein Arbeitsblatt braucht genau 15."_s.arg(
+                          tokens.size());
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+std::optional<std::uint64_t> Seed(const QString& text, QString& error) {
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok);
+    if (digits.match(text).hasMatch() && ok)
+        return seed;
+    error = u"Die Saat nach --zufall muss eine ganze Zahl von 0 bis 18446744073709551615 "
+            u"sein, nicht %1."_s.arg(Quoted(text));
+    return std::nullopt;
+}
+
+// The numbers of the sheet: given, shuffled from a seed like "&Neu erzeugen", or from the clock.
+std::optional<std::array<std::int32_t, 15>> SheetNumbers(const QCommandLineParser& parser,
+                                                         const Options& options, QString& error) {
+    if (parser.isSet(options.numbers))
+        return Numbers(parser.value(options.numbers), error);
+    std::uint64_t seed = TimeOfDaySeed();
+    if (parser.isSet(options.seed)) {
+        const auto given = Seed(parser.value(options.seed).trimmed(), error);
+        if (!given)
+            return std::nullopt;
+        seed = *given;
+    }
+    std::array<std::int32_t, 15> numbers{};
+    for (int i = 0; i < 15; ++i)
+        numbers[i] = 1001 + i;
+    Shuffle(numbers, seed);
+    return numbers;
+}
+
+// What is wrong with the combination of options, if anything.
+QString CombinationError(const QCommandLineParser& parser, const Options& options) {
+    if (!parser.positionalArguments().isEmpty())
+        return u"Unerwartete Angabe %1; Optionen beginnen mit --."_s.arg(
+            Quoted(parser.positionalArguments().constFirst()));
+    for (const QCommandLineOption& option : options.All())
+        if (const QStringList given = NamesGiven(parser, option); given.size() > 1)
+            return u"Die Option %1 ist mehrfach angegeben."_s.arg(Quoted(OptionText(given[1])));
+    if (parser.isSet(options.numbers) && parser.isSet(options.seed))
+        return u"--zahlen und --zufall schließen einander aus."_s;
+    if (!parser.isSet(options.worksheet))
+        return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf."_s;
+    const QString path = parser.value(options.worksheet);
+    if (path.trimmed().isEmpty())
+        return u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s;
+    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+        return u"Der Name der Arbeitsblatt-Datei muss auf .pdf enden: %1."_s.arg(
+            Quoted(QDir::toNativeSeparators(path)));
+    return {};
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    const Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.All());
+    if (!parser.parse(arguments))
+        return Failure(ParseError(parser, arguments, options));
+    if (parser.isSet(options.help) && parser.positionalArguments().isEmpty()) {
+        CommandLine line;
+        line.kind = CommandLine::ShowUsage;
+        return line;
+    }
+    if (const QString error = CombinationError(parser, options); !error.isEmpty())
+        return Failure(error);
+    QString error;
+    const auto numbers = SheetNumbers(parser, options, error);
+    if (!numbers)
+        return Failure(error);
+    CommandLine line;
+    line.kind = CommandLine::WriteSheet;
+    line.pdfPath = parser.value(options.worksheet);
+    line.numbers = *numbers;
+    line.withSolution = !parser.isSet(options.withoutSolution);
+    return line;
+}
+
+QString UsageText() {
+    return uR"(Aufruf: velmoraq [--arbeitsblatt DATEI.pdf [--zahlen ZAHLEN | --zufall SAAT] [--ohne-loesung]]
+
+Ohne Angaben öffnet Velmoraq sein Fenster. Mit --arbeitsblatt schreibt es ein
+Arbeitsblatt zu Quicksort als PDF-Datei (A4, hoch) und öffnet kein Fenster:
+zuerst die Aufgabe, dann auf eigenen Seiten die Lösung.
+
+Optionen:
+  --arbeitsblatt DATEI.pdf  schreibt das Arbeitsblatt in diese Datei; ihr Name
+                            endet auf .pdf.
+  --zahlen ZAHLEN           die 15 ganzen Zahlen der Aufgabe, getrennt durch Kommas
+                            oder Leerzeichen (dann in Anführungszeichen), zum
+                            Beispiel --zahlen 5,3,8,1,9,2,7,4,6,15,11,13,10,14,12
+  --zufall SAAT             mischt die Zahlen 1001 bis 1015 wie „Neu erzeugen“;
+                            dieselbe Saat (eine ganze Zahl ab 0) ergibt dasselbe
+                            Arbeitsblatt.
+  --ohne-loesung            lässt die Lösung weg.
+  -h, --help                zeigt diese Hilfe.
+
+Ohne --zahlen und --zufall werden die Zahlen 1001 bis 1015 zufällig gemischt.
+Rückgabewert: 0, wenn das Arbeitsblatt geschrieben ist; 2 bei einer falschen
+Angabe oder wenn die Datei nicht geschrieben werden kann. Dann bleibt eine
+vorhandene Datei unverändert.
+)"_s;
+}
+
+int RunCommandLine(const QStringList& arguments) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.kind == CommandLine::ShowUsage) {
+        out << UsageText();
+        return 0;
+    }
+    if (line.kind == CommandLine::Refuse) {
+        err << u"velmoraq: "_s << line.error << u"\nMehr mit: velmoraq --help\n"_s;
+        return ExitBadArguments;
+    }
+    const Worksheet sheet =
+        MakeWorksheet(line.numbers, u"Allgemein"_s, BuiltInListing(), line.withSolution);
+    if (const QString problem = WriteWorksheetPdf(line.pdfPath, sheet); !problem.isEmpty()) {
+        err << u"velmoraq: Die Datei %1 kann nicht geschrieben werden: %2\n"_s.arg(
+            Quoted(QDir::toNativeSeparators(line.pdfPath)), problem);
+        return ExitBadArguments;
+    }
+    return 0;
+}
+
+} // namespace sheet

@@ -1,0 +1,141 @@
+#include "sheet/Pages.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace sheet {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+struct Placed {
+    const Block* block;
+    double top;
+};
+using Page = std::vector<Placed>;
+
+// Height a block needs on its page: itself and every block it keeps with it.
+double HeightWithFollowers(const std::vector<Block>& blocks, std::size_t i) {
+    double height = blocks[i].height;
+    for (std::size_t j = i; j + 1 < blocks.size() && blocks[j].keepWithNext; ++j)
+        height += blocks[j + 1].spaceBefore + blocks[j + 1].height;
+    return height;
+}
+
+std::vector<Page> Paginate(const std::vector<Block>& blocks, double pageHeight) {
+    std::vector<Page> pages(1);
+    double y = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks[i];
+        double space = pages.back().empty() ? 0 : block.spaceBefore;
+        const bool full = y + space + HeightWithFollowers(blocks, i) > pageHeight;
+        if (!pages.back().empty() && (block.newPage || full)) {
+            pages.emplace_back();
+            y = 0;
+            space = 0;
+            if (block.headOnNewPage) {
+                pages.back().push_back({block.headOnNewPage.get(), 0});
+                y = block.headOnNewPage->height;
+            }
+        }
+        pages.back().push_back({&block, y + space});
+        y += space + block.height;
+    }
+    return pages;
+}
+
+void PaintFooter(QPainter& painter, const PageUnits& units, double width, double bottom,
+                 const QString& footer, int page, int pages) {
+    const QFont font = units.Sans(7.5);
+    const double height = units.LineHeight(font);
+    const QRectF line(0, bottom - height, width, height);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::darkGray, units.Mm(0.15)));
+    painter.drawLine(QPointF(0, line.top() - units.Mm(1)),
+                     QPointF(width, line.top() - units.Mm(1)));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, footer);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                     u"Seite %1 von %2"_s.arg(page).arg(pages));
+}
+
+} // namespace
+
+QPageLayout WorksheetPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                       QPageLayout::Millimeter);
+}
+
+double PageUnits::Mm(double mm) const {
+    return mm * device_.logicalDpiY() / MillimetresPerInch;
+}
+
+QFont PageUnits::Sans(double points, bool bold) const {
+    QFont font(u"Liberation Sans"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont PageUnits::Mono(double points) const {
+    QFont font(u"Liberation Mono"_s);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(points);
+    return font;
+}
+
+double PageUnits::TextWidth(const QFont& font, const QString& text) const {
+    return QFontMetricsF(font, &device_).horizontalAdvance(text);
+}
+
+double PageUnits::LineHeight(const QFont& font) const {
+    return QFontMetricsF(font, &device_).lineSpacing();
+}
+
+double PageUnits::Ascent(const QFont& font) const {
+    return QFontMetricsF(font, &device_).ascent();
+}
+
+WrappedText::WrappedText(const PageUnits& units, const QFont& font, const QString& text,
+                         double width)
+    : layout_(std::make_shared<QTextLayout>(text, font, &units.device_)) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height_));
+        height_ += line.height();
+    }
+    layout_->endLayout();
+}
+
+void WrappedText::Paint(QPainter& painter, QPointF topLeft) const {
+    layout_->draw(&painter, topLeft);
+}
+
+void PaintPages(QPagedPaintDevice& device, const std::vector<Block>& blocks,
+                const QString& footer) {
+    const PageUnits units(device);
+    const double footerHeight = units.LineHeight(units.Sans(7.5)) + units.Mm(4);
+    const std::vector<Page> pages = Paginate(blocks, device.height() - footerHeight);
+    QPainter painter(&device);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            device.newPage();
+        for (const Placed& placed : pages[p])
+            placed.block->paint(painter, placed.top);
+        PaintFooter(painter, units, device.width(), device.height(), footer,
+                    static_cast<int>(p) + 1, static_cast<int>(pages.size()));
+    }
+}
+
+} // namespace sheet

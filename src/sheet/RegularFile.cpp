@@ -1,0 +1,58 @@
+#include "sheet/RegularFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace sheet {
+
+namespace {
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+// What stands in the way before anything is written, if anything. A save over a link would
+// write to the file the link points to.
+QString PlaceProblem(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return QStringLiteral("Unter diesem Namen steht eine Verknüpfung (ein symbolischer Link); "
+                              "sie wird nicht überschrieben.");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein "
+                              "Ordner oder ein Gerät.");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("Die Datei ist schreibgeschützt.");
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(Quoted(folder.filePath()));
+    if (!folder.isWritable())
+        return QStringLiteral("In den Ordner %1 darf nicht geschrieben werden.")
+            .arg(Quoted(folder.filePath()));
+    return {};
+}
+
+} // namespace
+
+QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+    if (QString problem = PlaceProblem(path); !problem.isEmpty())
+        return problem;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A link put in place since the check above would have been followed by open().
+    if (QFileInfo(path).isSymLink())
+        return PlaceProblem(path);
+    write(file);
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString CannotWriteMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Die Datei\n%1\nkann nicht gespeichert werden.\n\n%2")
+        .arg(Quoted(path), reason);
+}
+
+} // namespace sheet

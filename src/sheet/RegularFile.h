@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace sheet {
+
+// Writes a file all at once: what `write` puts into the device reaches `path` only when all of
+// it was written, and only as a regular file, never through a symbolic link. Returns an empty
+// text on success, else the reason in German or as the system gives it.
+QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write);
+
+// The message for a file that could not be written, naming the file and the reason.
+QString CannotWriteMessage(const QString& path, const QString& reason);
+
+} // namespace sheet

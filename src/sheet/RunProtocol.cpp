@@ -1,0 +1,121 @@
+#include "sheet/RunProtocol.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace sheet {
+
+namespace {
+
+QStringList HeaderTexts() {
+    QStringList header = {u"Schritt"_s, u"Zeile"_s,  u"Programmtext"_s,
+                          u"Wert 1"_s,  u"Wert 2"_s, u"Meldung"_s};
+    for (int i = 1; i <= 15; ++i)
+        header.append(u"Zahl "_s + QString::number(i));
+    return header;
+}
+
+// A spreadsheet would take a text beginning like a formula for one ("==>Temp = 5"); a leading
+// apostrophe keeps it text.
+QString DefusedText(const QString& text) {
+    static const QString formulaStarts = u"=+-@\t\r"_s;
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return u'\'' + text;
+    return text;
+}
+
+QString CsvField(const QString& text) {
+    const bool quote = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
+                       text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!quote)
+        return text;
+    QString escaped = text;
+    escaped.replace(u'"', u"\"\""_s);
+    return u'"' + escaped + u'"';
+}
+
+QString CsvLine(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.append(CsvField(field));
+    return quoted.join(u';') + u"\r\n"_s;
+}
+
+QStringList NumberTexts(const std::array<std::int32_t, 15>& numbers) {
+    QStringList texts;
+    for (std::int32_t n : numbers)
+        texts.append(QString::number(n));
+    return texts;
+}
+
+QString HtmlCell(const QString& tag, const QString& text, const QString& cssClass = {}) {
+    const QString attribute = cssClass.isEmpty() ? QString() : u" class=\""_s + cssClass + u'"';
+    return u'<' + tag + attribute + u'>' + text.toHtmlEscaped() + u"</"_s + tag + u'>';
+}
+
+const QString HtmlHead = uR"(<!DOCTYPE html>
+<html lang="de">
+<head>
+<meta charset="utf-8">
+<title>Velmoraq – Protokoll des Laufs</title>
+<style>
+body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 10pt; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #888; padding: 2px 5px; }
+th { background: #eee; }
+td.code { font-family: "Liberation Mono", monospace; white-space: pre; }
+td.zahl { text-align: right; }
+</style>
+</head>
+<body>
+<h1>Protokoll des Laufs</h1>
+)"_s;
+
+} // namespace
+
+std::optional<ProtocolFormat> ProtocolFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"csv"_s)
+        return ProtocolFormat::Csv;
+    if (suffix == u"html"_s || suffix == u"htm"_s)
+        return ProtocolFormat::Html;
+    return std::nullopt;
+}
+
+QByteArray ProtocolCsv(const RunProtocol& protocol) {
+    QString text = QChar(0xFEFF) + CsvLine(HeaderTexts());
+    int step = 0;
+    for (const ProtocolLine& line : protocol.lines) {
+        QStringList fields = {QString::number(++step),  QString::number(line.row),
+                              DefusedText(line.code),   DefusedText(line.value1),
+                              DefusedText(line.value2), DefusedText(line.message)};
+        fields.append(NumberTexts(line.numbers));
+        text += CsvLine(fields);
+    }
+    return text.toUtf8();
+}
+
+QByteArray ProtocolHtml(const RunProtocol& protocol) {
+    QString text = HtmlHead;
+    text += u"<p>Zahlen zu Beginn: "_s + NumberTexts(protocol.numbersAtStart).join(u' ') +
+            u"</p>\n<table>\n<tr>"_s;
+    for (const QString& title : HeaderTexts())
+        text += HtmlCell(u"th"_s, title);
+    text += u"</tr>\n"_s;
+    int step = 0;
+    for (const ProtocolLine& line : protocol.lines) {
+        text += u"<tr>"_s + HtmlCell(u"td"_s, QString::number(++step), u"zahl"_s) +
+                HtmlCell(u"td"_s, QString::number(line.row), u"zahl"_s) +
+                HtmlCell(u"td"_s, line.code, u"code"_s) + HtmlCell(u"td"_s, line.value1) +
+                HtmlCell(u"td"_s, line.value2) + HtmlCell(u"td"_s, line.message);
+        for (const QString& number : NumberTexts(line.numbers))
+            text += HtmlCell(u"td"_s, number, u"zahl"_s);
+        text += u"</tr>\n"_s;
+    }
+    text += u"</table>\n</body>\n</html>\n"_s;
+    return text.toUtf8();
+}
+
+} // namespace sheet

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sheet {
+
+// One marking of a run: the listing row as it was highlighted, and the numbers at that moment.
+struct ProtocolLine {
+    int row = 0;
+    QString code;
+    QString value1;
+    QString value2;
+    QString message;
+    std::array<std::int32_t, 15> numbers{};
+};
+
+// Every marking of the current or last run, in order, and the numbers the run started with.
+struct RunProtocol {
+    std::array<std::int32_t, 15> numbersAtStart{};
+    std::vector<ProtocolLine> lines;
+};
+
+enum class ProtocolFormat { Csv, Html };
+
+// The format a file name asks for by its extension (.csv, .htm, .html in any case), if any.
+std::optional<ProtocolFormat> ProtocolFormatOf(const QString& path);
+
+// A table for spreadsheets: UTF-8 with a byte order mark, semicolons, CR LF line ends, one
+// header line and one line per marking.
+QByteArray ProtocolCsv(const RunProtocol& protocol);
+// The same table as a web page, UTF-8.
+QByteArray ProtocolHtml(const RunProtocol& protocol);
+
+} // namespace sheet

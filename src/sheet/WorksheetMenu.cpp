@@ -1,0 +1,53 @@
+#include "sheet/WorksheetMenu.h"
+
+#include "app/frmVelmoraq.h"
+#include "sheet/Pages.h"
+#include "sheet/RegularFile.h"
+#include "sheet/SaveLocation.h"
+#include "sheet/Worksheet.h"
+#include "sheet/WorksheetPages.h"
+#include "ui/FileDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/PrintPreview.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString SheetTitle = u"Arbeitsblatt Quicksort"_s;
+
+QString LanguageOnShow(const frmVelmoraq& f) {
+    for (int k = 0; k <= f.menProgrammTextSprache.UBound(); ++k)
+        if (f.menProgrammTextSprache[k].Checked())
+            return f.SprachNamen.value(k, u"Allgemein"_s);
+    return u"Allgemein"_s;
+}
+
+void SaveAsPdf(const sheet::Worksheet& worksheet) {
+    const QString path =
+        ui::SaveFileName(u"Arbeitsblatt als PDF speichern"_s,
+                         sheet::SuggestedSavePath(u"Arbeitsblatt.pdf"_s), {u"PDF-Datei (*.pdf)"_s});
+    if (path.isEmpty())
+        return;
+    sheet::RememberSaveFolder(path);
+    if (const QString problem = sheet::WriteWorksheetPdf(path, worksheet); !problem.isEmpty())
+        ui::MsgBox(sheet::CannotWriteMessage(path, problem), ui::MsgIcon::Stop, SheetTitle);
+}
+
+} // namespace
+
+sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
+    QStringList listing;
+    for (int i = 0; i <= f.LetzteZeile; ++i)
+        listing.append(f.txtCode[i].Text());
+    const auto& numbers = f.run.Running ? f.protocol.numbersAtStart : f.Daten;
+    return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing);
+}
+
+void menDateiArbeitsblatt_Click(frmVelmoraq& f) {
+    const sheet::Worksheet worksheet = WorksheetOf(f);
+    ui::PrintPreview(
+        &f, SheetTitle, sheet::WorksheetPageLayout(),
+        [&worksheet](QPagedPaintDevice& device) { sheet::PaintWorksheet(device, worksheet); },
+        [&worksheet] { SaveAsPdf(worksheet); });
+}

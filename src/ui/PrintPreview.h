@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace ui {
+
+// The toolkit's print preview, modal, in the toolkit's German: pages can be looked at, set up
+// and printed. `paint` draws every page on the device it is given. A button "Als PDF
+// speichern …" in the tool bar, also Ctrl+S, calls `savePdf`.
+void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layout,
+                  const std::function<void(QPagedPaintDevice&)>& paint,
+                  const std::function<void()>& savePdf);
+
+} // namespace ui

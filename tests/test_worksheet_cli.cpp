@@ -1,0 +1,243 @@
+#include "support/PdfText.h"
+
+#include "data/Shuffle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <numeric>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Binary = QStringLiteral(VELMORAQ_BUILD_DIR "/velmoraq");
+const QString Favourable = u"1015,1014,1013,1012,1011,1010,1009,1008,1007,1006,1005,1004,1003,"
+                           u"1002,1001"_s;
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a shell starts it for a class: no display, no platform chosen.
+Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    if (asOrdinaryUser && geteuid() == 0)
+        process.setChildProcessModifier([] {
+            constexpr int Nobody = 65534;
+            if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                _exit(99);
+        });
+    process.start(Binary, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Numbers(const std::array<std::int32_t, 15>& row) {
+    QStringList texts;
+    for (std::int32_t n : row)
+        texts.append(QString::number(n));
+    return texts.join(u' ');
+}
+
+// Lines of PDF text with their runs of blanks made single.
+QString Simplified(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        lines.append(line.simplified());
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// The command line that writes a worksheet without a window, and what it says when it cannot.
+class WorksheetCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("good numbers") << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,4,6,15,"
+                                                                    u"11,13,10,14,12"_s}
+                                      << 0 << QString();
+        QTest::newRow("blanks and commas")
+            << QStringList{u"--zahlen=5 3, 8,1 9 2 7 4 6 15 11 13 10 14 -12"_s} << 0 << QString();
+        QTest::newRow("without a solution")
+            << QStringList{u"--zufall"_s, u"7"_s, u"--ohne-loesung"_s} << 0 << QString();
+        QTest::newRow("14 numbers")
+            << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,4,6,15,11,13,10,14"_s} << 2
+            << u"velmoraq: Nach --zahlen stehen 14 Zahlen; ein Arbeitsblatt braucht genau 15."_s;
+        QTest::newRow("16 numbers")
+            << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,4,6,15,11,13,10,14,12,16"_s} << 2
+            << u"stehen 16 Zahlen"_s;
+        QTest::newRow("a non-number")
+            << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,vier,6,15,11,13,10,14,12"_s} << 2
+            << u"velmoraq: „vier“ ist keine ganze Zahl."_s;
+        QTest::newRow("a decimal")
+            << QStringList{u"--zahlen"_s, u"5;3;8;1;9;2;7;4;6;15;11;13;10;14;1.5"_s} << 2
+            << u"ist keine ganze Zahl"_s;
+        QTest::newRow("an overflow")
+            << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,2147483648,6,15,11,13,10,14,12"_s} << 2
+            << u"velmoraq: Die Zahl 2147483648 liegt außerhalb des Bereichs von -2147483648 bis "
+               u"2147483647."_s;
+        QTest::newRow("an overflow below")
+            << QStringList{u"--zahlen"_s, u"-2147483649,3,8,1,9,2,7,4,6,15,11,13,10,14,12"_s} << 2
+            << u"Die Zahl -2147483649 liegt außerhalb"_s;
+        QTest::newRow("an unknown option") << QStringList{u"--farbe"_s, u"rot"_s} << 2
+                                           << u"velmoraq: Unbekannte Option „--farbe“."_s;
+        QTest::newRow("an unknown short option")
+            << QStringList{u"-x"_s} << 2 << u"velmoraq: Unbekannte Option „-x“."_s;
+        QTest::newRow("a stray argument")
+            << QStringList{u"blatt2.pdf"_s} << 2 << u"velmoraq: Unerwartete Angabe „blatt2.pdf“"_s;
+        QTest::newRow("numbers and seed")
+            << QStringList{u"--zahlen"_s, Favourable, u"--zufall"_s, u"3"_s} << 2
+            << u"--zahlen und --zufall schließen einander aus."_s;
+        QTest::newRow("a bad seed") << QStringList{u"--zufall"_s, u"-3"_s} << 2
+                                    << u"Die Saat nach --zufall muss eine ganze Zahl"_s;
+        QTest::newRow("an option twice")
+            << QStringList{u"--zufall"_s, u"3"_s, u"--zufall"_s, u"4"_s} << 2
+            << u"Die Option „--zufall“ ist mehrfach angegeben."_s;
+        QTest::newRow("a value missing")
+            << QStringList{u"--zufall"_s} << 2 << u"velmoraq: Nach „--zufall“ fehlt der Wert."_s;
+    }
+
+    // Each case writes into a fresh folder; a refused one leaves it empty.
+    void arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"blatt.pdf"_s);
+        const Outcome outcome = Run(QStringList{u"--arbeitsblatt"_s, path} + arguments);
+
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+        if (exitCode == 0) {
+            QVERIFY2(!outcome.err.contains(u"velmoraq:"_s), qPrintable(outcome.err));
+            QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
+        } else {
+            QVERIFY(outcome.err.contains(u"Mehr mit: velmoraq --help"_s));
+            QCOMPARE(QDir(folder.path())
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+        }
+    }
+
+    void unwritablePaths_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a missing folder") << u"fehlt/blatt.pdf"_s << u"gibt es nicht"_s;
+        QTest::newRow("a folder of that name") << u"ordner.pdf"_s << u"keine gewöhnliche Datei"_s;
+        QTest::newRow("a link") << u"link.pdf"_s << u"Verknüpfung"_s;
+        QTest::newRow("a read-only folder") << u"nurlesen/blatt.pdf"_s << QString();
+        QTest::newRow("not a PDF") << u"blatt.txt"_s << u"muss auf .pdf enden"_s;
+    }
+
+    // Nothing is written, and a file that was there keeps its bytes.
+    void unwritablePaths() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::ExeOther);
+        dir.mkdir(u"ordner.pdf"_s);
+        dir.mkdir(u"nurlesen"_s);
+        QFile::setPermissions(dir.filePath(u"nurlesen"_s), QFile::ReadOwner | QFile::ExeOwner |
+                                                               QFile::ReadOther | QFile::ExeOther);
+        QFile outside(dir.filePath(u"fremd.pdf"_s));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write("fremd");
+        outside.close();
+        QFile::link(outside.fileName(), dir.filePath(u"link.pdf"_s));
+        const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        const Outcome outcome =
+            Run({u"--arbeitsblatt"_s, dir.filePath(name), u"--zahlen"_s, Favourable}, true);
+
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.err.contains(reason), qPrintable(outcome.err));
+        if (!name.endsWith(u".txt"_s))
+            QVERIFY2(outcome.err.contains(u"„"_s + dir.filePath(name) +
+                                          u"“ kann nicht geschrieben werden: "_s),
+                     qPrintable(outcome.err));
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(dir.filePath(u"nurlesen"_s))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), QByteArray("fremd"));
+    }
+
+    // The same seed gives the same sheet: the numbers shuffled by the rule of "Neu erzeugen".
+    void sameSeedSameSheet() {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"a.pdf"_s);
+        const QString second = folder.filePath(u"b.pdf"_s);
+        const QString other = folder.filePath(u"c.pdf"_s);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, first, u"--zufall"_s, u"20240611"_s}).exitCode, 0);
+        QCOMPARE(Run({u"--zufall"_s, u"20240611"_s, u"--arbeitsblatt"_s, second}).exitCode, 0);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, other, u"--zufall"_s, u"20240612"_s}).exitCode, 0);
+
+        const QString text = PdfText(first);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(PdfText(second), text);
+        QVERIFY(PdfText(other) != text);
+        std::array<std::int32_t, 15> shuffled{};
+        std::iota(shuffled.begin(), shuffled.end(), 1001);
+        Shuffle(shuffled, 20240611);
+        QVERIFY2(Simplified(text).contains(Numbers(shuffled)), qPrintable(Numbers(shuffled)));
+    }
+
+    // The given numbers, in their order, and the favourable run's solution.
+    void givenNumbers() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"günstig.pdf"_s);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, path, u"--zahlen"_s, Favourable}).exitCode, 0);
+        const QString text = Simplified(PdfText(path));
+        QVERIFY(text.contains(u"1015 1014 1013 1012 1011 1010 1009 1008 1007 1006 1005 1004 "
+                              u"1003 1002 1001"_s));
+        QVERIFY(text.contains(u"Der Programmtext (Allgemein)"_s));
+        QVERIFY(text.contains(u"Vergleiche mit dem Pivot 48"_s));
+        QCOMPARE(PdfPages(path), 2);
+    }
+
+    void usage() {
+        for (const QString& option : {u"--help"_s, u"-h"_s}) {
+            const Outcome outcome = Run({option});
+            QCOMPARE(outcome.exitCode, 0);
+            QVERIFY(outcome.out.startsWith(u"Aufruf: velmoraq [--arbeitsblatt DATEI.pdf"_s));
+            for (const QString& name :
+                 {u"--zahlen"_s, u"--zufall"_s, u"--ohne-loesung"_s, u"Rückgabewert"_s})
+                QVERIFY2(outcome.out.contains(name), qPrintable(name));
+        }
+    }
+
+    // The toolkit's own options ask for the window, which cannot open without a display.
+    void windowWithoutDisplay() {
+        const Outcome outcome = Run({u"-style"_s, u"fusion"_s});
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(
+            outcome.err.contains(u"velmoraq: Ohne Anzeige kann kein Fenster geöffnet werden"_s),
+            qPrintable(outcome.err));
+    }
+};
+
+QTEST_MAIN(WorksheetCommandLineTest)
+#include "test_worksheet_cli.moc"
