@@ -2,6 +2,8 @@
 
 #include "app/Design.h"
 #include "app/Shutdown.h"
+#include "calls/CallsWindow.h"
+#include "calls/WireCalls.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
@@ -18,20 +20,22 @@
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
-      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      mnuProgrammText(new QMenu(this)), mnuAblauf(new QMenu(this)), mnuHilfe(new QMenu(this)),
+      mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
       menBearbeitenGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Günstige Daten")),
       menBearbeitenUnGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Ungünstige Daten")),
+      menBearbeitenSchlechtesterFall(mnuNeueDaten, QStringLiteral("&Schlechtester Fall")),
       menBearbeitenSortieren(mnuBearbeiten, QStringLiteral("&Sortieren")),
       menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
       menProgrammText(menuBar(), mnuProgrammText),
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
           std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
-      menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
+      menAblauf(menuBar(), mnuAblauf), menHilfe(menuBar(), mnuHilfe),
+      menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
       menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
       menHilfeThemen(mnuHilfe, mnuThemen),
@@ -43,11 +47,16 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menHilfeProgSprachen(mnuProg, QStringLiteral("&Programmiersprachen")),
       menHilfeProgAllgemein(mnuProg, QStringLiteral("Algorithmus &Allgemein")),
       menHilfeProgVerbesserung(mnuProg, QStringLiteral("&Verbesserungsvorschlag")),
-      menHilfeAutor(mnuHilfe, QStringLiteral("&Autor")) {
+      menHilfeAutor(mnuHilfe, QStringLiteral("&Autor")),
+      menAblaufAufrufe(mnuAblauf, QStringLiteral("&Aufrufe")),
+      menAblaufAbblenden(mnuAblauf, QStringLiteral("Alte Werte abblenden")),
+      frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)) {
     mnuDatei->setTitle(QStringLiteral("&Datei"));
     mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
     mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
+    mnuAblauf->setTitle(QStringLiteral("Ab&lauf"));
+    mnuAblauf->insertSeparator(menAblaufAufrufe.action());
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
@@ -79,6 +88,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
+    WireCalls(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

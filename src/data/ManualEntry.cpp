@@ -67,6 +67,9 @@ void txtElement_GotFocus(frmVelmoraq& f, int Index) {
 void txtElement_Change(frmVelmoraq& f, int Index) {
     ui::TextBox& box = f.txtElement[Index];
     if (const auto number = EnteredNumber(box.Text())) {
+        // Showing the numbers in the boxes raises Change too, with the same number.
+        if (f.Daten[Index] != *number)
+            f.run.NumbersSource = QStringLiteral("eigene Zahlen");
         f.Daten[Index] = *number;
         return;
     }

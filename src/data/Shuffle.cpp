@@ -36,6 +36,7 @@ void Neu(frmVelmoraq& f, std::uint64_t seed) {
         const std::int32_t q = DrawPosition(random);
         UmTauschen(f.Daten[p], f.Daten[q]);
     }
+    f.run.NumbersSource = QStringLiteral("gemischt");
     ShowFreshRow(f);
 }
 

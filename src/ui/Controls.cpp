@@ -120,13 +120,17 @@ void Control::ApplyColours() {
     SetPaletteColours(widget_, QPalette::Window, backColor_, QPalette::WindowText, foreColor_);
 }
 
-void Control::SetFont(FontSpec font) {
-    font_ = font;
+QFont ToQFont(FontSpec font) {
     QFont qfont(FontFamily);
     qfont.setPointSizeF(font.size);
     qfont.setStretch(FontStretch);
     qfont.setBold(font.bold);
-    widget_->setFont(qfont);
+    return qfont;
+}
+
+void Control::SetFont(FontSpec font) {
+    font_ = font;
+    widget_->setFont(ToQFont(font));
 }
 
 void Control::SetFontBold(bool bold) {
@@ -459,8 +463,17 @@ bool MenuItem::Checked() const {
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;
-    action_->setCheckable(checked);
+    action_->setCheckable(checked || checkable_);
     action_->setChecked(checked);
+}
+
+void MenuItem::SetCheckable(bool checkable) {
+    checkable_ = checkable;
+    SetChecked(checked_);
+}
+
+void MenuItem::SetShortcut(const QKeySequence& key) {
+    action_->setShortcut(key);
 }
 
 bool MenuItem::Enabled() const {

@@ -8,7 +8,9 @@
 
 class QAbstractButton;
 class QEvent;
+class QFont;
 class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +28,9 @@ struct FontSpec {
     double size = 8.25;
     bool bold = false;
 };
+
+// The face that stands in for the designed one, for windows the design does not know.
+QFont ToQFont(FontSpec font);
 
 class Control {
 public:
@@ -228,6 +233,10 @@ public:
     void SetCaption(const QString& caption);
     bool Checked() const;
     void SetChecked(bool checked);
+    // A switch keeps its check box while it is off, so it reads as a switch.
+    void SetCheckable(bool checkable);
+    // The key is shown beside the caption and works wherever the item's action does.
+    void SetShortcut(const QKeySequence& key);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Visible() const;
@@ -240,6 +249,7 @@ private:
     QWidget* container_;
     QPointer<QAction> action_;
     bool checked_ = false;
+    bool checkable_ = false;
 };
 
 } // namespace ui
