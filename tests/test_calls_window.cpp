@@ -109,6 +109,20 @@ private slots:
         QVERIFY(f.frmAufrufe->actions().contains(item));
     }
 
+    // F1 anywhere in the window opens its help topic.
+    void helpKey() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        OpenCalls(f);
+        for (QWidget* widget : {static_cast<QWidget*>(&Tree(f)),
+                                static_cast<QWidget*>(f.frmAufrufe->findChild<QTableWidget*>())}) {
+            f.cdlHelp.HelpContext = 0;
+            QTest::keyClick(widget, Qt::Key_F1);
+            QCOMPARE(f.cdlHelp.HelpCommand, 1);
+            QCOMPARE(f.cdlHelp.HelpContext, 120);
+        }
+    }
+
     // At every marking of row 1 the highlighted node is the call that row 1 shows; the
     // counters follow every marking.
     void highlightIsTheCallOfRowOne_data() {
