@@ -192,7 +192,7 @@ private slots:
         for (bool dim : {false, true}) {
             TestWindow w;
             frmVelmoraq& f = *w;
-            AlteWerteAbblenden(f, dim);
+            DimPastTexts(f, dim);
             QCOMPARE(f.menAblaufAbblenden.Checked(), dim);
             LoadUnfavourable(f);
             f.chkEinzel.SetValue(einzel ? 1 : 0);

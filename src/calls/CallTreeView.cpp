@@ -24,6 +24,8 @@ constexpr int Depths = 15;
 constexpr int TextPadding = 3;
 // A node is two pixels narrower than its cells, and the cells' edges fall on whole pixels.
 constexpr int NodeMargin = 4;
+// The pivot's mark at the foot of a node, below the text.
+constexpr int MarkHeight = 3;
 
 const QColor Band(0xF2, 0xF2, 0xF2);
 const QColor GridLine(0xD8, 0xD8, 0xD8);
@@ -102,9 +104,9 @@ void CallNode::paintEvent(QPaintEvent*) {
         const qreal cell = qreal(width()) / Cells(call_);
         const qreal x = ((call_.min + call_.max) / 2 - call_.min + 0.5) * cell;
         QPainterPath mark;
-        mark.moveTo(x - 5, height() - 1);
-        mark.lineTo(x + 5, height() - 1);
-        mark.lineTo(x, height() - 6);
+        mark.moveTo(x - 2 * MarkHeight, height() - 1);
+        mark.lineTo(x + 2 * MarkHeight, height() - 1);
+        mark.lineTo(x, height() - 1 - MarkHeight);
         mark.closeSubpath();
         painter.fillPath(mark, PivotBlue);
     }
@@ -112,7 +114,7 @@ void CallNode::paintEvent(QPaintEvent*) {
     const auto [first, second] = Lines();
     painter.setPen(colours.ink);
     const int line = fontMetrics().lineSpacing();
-    const int top = (height() - 2 * line) / 2 - 1;
+    const int top = (height() - MarkHeight - 2 * line) / 2;
     painter.drawText(QRect(0, top, width(), line), Qt::AlignCenter, first);
     painter.drawText(QRect(0, top + line, width(), line), Qt::AlignCenter, second);
 }
@@ -127,11 +129,11 @@ std::pair<QString, QString> CallNode::Lines() const {
 }
 
 CallTreeView::CallTreeView(QWidget* parent) : QWidget(parent) {
-    static const bool factoryInstalled = [] {
+    // One factory serves the nodes of every tree view.
+    [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(AccessibleCalls);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
     setAccessibleName(u"Baum der Aufrufe"_s);
     setFont(ui::ToQFont({8.25, false}));
     setAutoFillBackground(true);
@@ -163,7 +165,7 @@ void CallTreeView::Show(const trace::CallTree& tree) {
 QSize CallTreeView::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int column = metrics.horizontalAdvance(u"Element"_s) + 2 * TextPadding + NodeMargin;
-    const int row = 2 * metrics.lineSpacing() + 6;
+    const int row = 2 * metrics.lineSpacing() + MarkHeight + 4;
     return {AxisWidth(metrics) + Positions * column + 2, HeaderHeight(metrics) + Depths * row + 2};
 }
 

@@ -37,7 +37,7 @@ QTableWidget* RunsTable(QWidget* parent) {
     for (int column = 1; column < 5; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 6);
-    const int rows = 4;
+    const int rows = 3;
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           rows * table->verticalHeader()->defaultSectionSize() +
                           2 * table->frameWidth());

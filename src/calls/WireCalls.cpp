@@ -35,10 +35,10 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
 }
 
 void menAblaufAbblenden_Click(frmVelmoraq& f) {
-    AlteWerteAbblenden(f, !f.run.Past.dim);
+    DimPastTexts(f, !f.run.Past.dim);
 }
 
-void AlteWerteAbblenden(frmVelmoraq& f, bool on) {
+void DimPastTexts(frmVelmoraq& f, bool on) {
     f.run.Past.dim = on;
     f.menAblaufAbblenden.SetChecked(on);
     RepaintPastTexts(f);

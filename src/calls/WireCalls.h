@@ -8,6 +8,6 @@ void menAblaufAufrufe_Click(frmVelmoraq& f);
 void menAblaufAbblenden_Click(frmVelmoraq& f);
 // Switches the greying of the texts that another call or an earlier pass wrote, with its check
 // mark; the colours follow at once.
-void AlteWerteAbblenden(frmVelmoraq& f, bool on);
+void DimPastTexts(frmVelmoraq& f, bool on);
 
 void WireCalls(frmVelmoraq& f);
