@@ -10,7 +10,7 @@ namespace {
 
 using Row = QList<int>;
 
-enum Command { NeuButton, NeuMenu, Favourable, Unfavourable };
+enum Command { NeuButton, NeuMenu, Favourable, Unfavourable, WorstCase };
 
 void Run(frmVelmoraq& f, int command) {
     switch (command) {
@@ -26,6 +26,9 @@ void Run(frmVelmoraq& f, int command) {
     case Unfavourable:
         f.menBearbeitenUnGuenstigeDaten.action()->trigger();
         break;
+    case WorstCase:
+        f.menBearbeitenSchlechtesterFall.action()->trigger();
+        break;
     }
 }
 
@@ -35,6 +38,7 @@ void AddCommandRows() {
     QTest::newRow("Neu erzeugen, menu item") << int(NeuMenu);
     QTest::newRow("Günstige Daten") << int(Favourable);
     QTest::newRow("Ungünstige Daten") << int(Unfavourable);
+    QTest::newRow("Schlechtester Fall") << int(WorstCase);
 }
 
 Row Daten(const frmVelmoraq& f) {
@@ -137,6 +141,9 @@ private slots:
         QTest::newRow("Ungünstige Daten")
             << int(Unfavourable) << Row{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
                                         1008, 1009, 1010, 1011, 1012, 1013, 1014};
+        QTest::newRow("Schlechtester Fall")
+            << int(WorstCase) << Row{1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
+                                     1008, 1009, 1004, 1003, 1012, 1006, 1014};
     }
 
     void presetsGiveTheirRows() {

@@ -160,6 +160,7 @@ private slots:
         add(100, "Die Pivot-Marke", "„Mitte“");
         add(110, "Weiter", "an einem");
         add(120, "Das Menü Ansicht", "Zeiger oben");
+        add(130, "Das Fenster Aufrufe", "ist nicht die Tiefe des Aufrufs");
     }
     void topics() {
         QFETCH(int, id);

@@ -52,6 +52,7 @@ private slots:
         QTest::addColumn<int>("calls");
         QTest::newRow("Günstige Daten") << u"menBearbeitenGuenstigeDaten"_s << 7 << 15;
         QTest::newRow("Ungünstige Daten") << u"menBearbeitenUnGuenstigeDaten"_s << 13 << 29;
+        QTest::newRow("Schlechtester Fall") << u"menBearbeitenSchlechtesterFall"_s << 13 << 29;
     }
 
     void presetsFromTheMenu() {

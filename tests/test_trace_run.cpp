@@ -91,9 +91,9 @@ private slots:
         QVERIFY(!f.cmdSort.Enabled());
         QVERIFY(f.cmdNeu.Enabled());
         QVERIFY(f.chkFreigabe.Enabled());
-        for (auto* item :
-             {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
-              &f.menBearbeitenUnGuenstigeDaten, &f.menBearbeitenGuenstigeDaten})
+        for (auto* item : {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren,
+                           &f.menBearbeitenFreigeben, &f.menBearbeitenUnGuenstigeDaten,
+                           &f.menBearbeitenGuenstigeDaten, &f.menBearbeitenSchlechtesterFall})
             QVERIFY2(item->Enabled(), qPrintable(item->Caption()));
     }
 
@@ -139,9 +139,9 @@ private slots:
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&f.cmdNeu, &f.cmdSort, &f.chkFreigabe})
             QVERIFY2(!c->Enabled(), qPrintable(c->widget()->objectName()));
-        for (auto* item :
-             {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
-              &f.menBearbeitenUnGuenstigeDaten, &f.menBearbeitenGuenstigeDaten})
+        for (auto* item : {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren,
+                           &f.menBearbeitenFreigeben, &f.menBearbeitenUnGuenstigeDaten,
+                           &f.menBearbeitenGuenstigeDaten, &f.menBearbeitenSchlechtesterFall})
             QVERIFY2(!item->Enabled(), qPrintable(item->Caption()));
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  &f.cmdWeiter, &f.cmdTest, &f.cmdEnde, &f.chkEinzel, &f.chkStop[1], &f.chkStop[15]})

@@ -2,6 +2,8 @@
 
 #include "app/Design.h"
 #include "app/Shutdown.h"
+#include "calls/CallsWindow.h"
+#include "calls/WireCalls.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
@@ -23,8 +25,9 @@
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)),
-      mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
+      mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuAblauf(new QMenu(this)),
+      mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)),
+      menDatei(menuBar(), mnuDatei),
       menDateiArbeitsblatt(mnuDatei, QStringLiteral("&Arbeitsblatt …")),
       menDateiProtokollSpeichern(mnuDatei, QStringLiteral("&Protokoll speichern …")),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
@@ -32,6 +35,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
       menBearbeitenGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Günstige Daten")),
       menBearbeitenUnGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Ungünstige Daten")),
+      menBearbeitenSchlechtesterFall(mnuNeueDaten, QStringLiteral("&Schlechtester Fall")),
       menBearbeitenSortieren(mnuBearbeiten, QStringLiteral("&Sortieren")),
       menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
       menAnsicht(menuBar(), mnuAnsicht),
@@ -51,7 +55,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
           std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
-      menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
+      menAblauf(menuBar(), mnuAblauf), menHilfe(menuBar(), mnuHilfe),
+      menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
       menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
       menHilfeThemen(mnuHilfe, mnuThemen),
@@ -63,7 +68,10 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menHilfeProgSprachen(mnuProg, QStringLiteral("&Programmiersprachen")),
       menHilfeProgAllgemein(mnuProg, QStringLiteral("Algorithmus &Allgemein")),
       menHilfeProgVerbesserung(mnuProg, QStringLiteral("&Verbesserungsvorschlag")),
-      menHilfeAutor(mnuHilfe, QStringLiteral("&Autor")) {
+      menHilfeAutor(mnuHilfe, QStringLiteral("&Autor")),
+      menAblaufAufrufe(mnuAblauf, QStringLiteral("&Aufrufe")),
+      menAblaufAbblenden(mnuAblauf, QStringLiteral("Alte Werte abblenden")),
+      frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)) {
     mnuDatei->setTitle(QStringLiteral("&Datei"));
     mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
     mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
@@ -75,6 +83,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     menAnsichtVerkleinern.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     menAnsichtNormalgroesse.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
+    mnuAblauf->setTitle(QStringLiteral("Ab&lauf"));
+    mnuAblauf->insertSeparator(menAblaufAufrufe.action());
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
@@ -112,6 +122,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireHelp(*this);
     WireView(*this);
     WireSheets(*this);
+    WireCalls(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();
         ApplyOuterSize();

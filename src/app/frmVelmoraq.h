@@ -12,6 +12,10 @@
 #include <QMenu>
 #include <QString>
 
+namespace calls {
+class CallsWindow;
+}
+
 // Where the window finds its files and how it paces a run; tests point both elsewhere.
 struct WindowSettings {
     QString AppPath;
@@ -51,6 +55,7 @@ private:
     QMenu* const mnuNeueDaten;
     QMenu* const mnuAnsicht;
     QMenu* const mnuProgrammText;
+    QMenu* const mnuAblauf;
     QMenu* const mnuHilfe;
     QMenu* const mnuThemen;
     QMenu* const mnuProg;
@@ -102,6 +107,7 @@ public:
     ui::MenuItem menBearbeitenNeuErzeugen;
     ui::MenuItem menBearbeitenGuenstigeDaten;
     ui::MenuItem menBearbeitenUnGuenstigeDaten;
+    ui::MenuItem menBearbeitenSchlechtesterFall;
     ui::MenuItem menBearbeitenSortieren;
     ui::MenuItem menBearbeitenFreigeben;
     ui::MenuItem menAnsicht;
@@ -118,6 +124,7 @@ public:
     ui::MenuItem menAnsichtFestbreitenschrift;
     ui::MenuItem menProgrammText;
     ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
+    ui::MenuItem menAblauf;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;
@@ -133,6 +140,12 @@ public:
     ui::MenuItem menHilfeProgAllgemein;
     ui::MenuItem menHilfeProgVerbesserung;
     ui::MenuItem menHilfeAutor;
+    // The last items of "Ab&lauf", after a separator.
+    ui::MenuItem menAblaufAufrufe;
+    ui::MenuItem menAblaufAbblenden;
+
+    // The window "Aufrufe": the tree of the run's calls and what the run has cost.
+    calls::CallsWindow* const frmAufrufe;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;

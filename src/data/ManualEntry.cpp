@@ -70,6 +70,7 @@ void txtElement_Change(frmVelmoraq& f, int Index) {
     if (const auto number = EnteredNumber(box.Text())) {
         if (f.Daten[Index] == *number)
             return;
+        f.run.NumbersSource = QStringLiteral("eigene Zahlen");
         f.Daten[Index] = *number;
         ShowChangedRow(f);
         return;

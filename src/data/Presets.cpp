@@ -19,9 +19,19 @@ void FillUnfavourable(frmVelmoraq& f) {
     UmTauschen(f.Daten[0], f.Daten[7]);
 }
 
-void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&)) {
+// In every call that partitions, the middle element is the largest or the smallest number of
+// its range: each partition leaves a part only one number shorter, the calls nest fifteen
+// deep, and the searches compare 144 times.
+void FillWorstCase(frmVelmoraq& f) {
+    f.Daten = {1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
+               1008, 1009, 1004, 1003, 1012, 1006, 1014};
+}
+
+// `name` is how the table of runs names the numbers.
+void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name) {
     f.lblTest.SetCaption(QString());
     fill(f);
+    f.run.NumbersSource = name;
     ShowFreshRow(f);
     LoescheZeilen(f, 1, f.LetzteZeile);
 }
@@ -29,9 +39,13 @@ void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&)) {
 } // namespace
 
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillFavourable);
+    LoadPreset(f, FillFavourable, QStringLiteral("Günstige Daten"));
 }
 
 void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillUnfavourable);
+    LoadPreset(f, FillUnfavourable, QStringLiteral("Ungünstige Daten"));
+}
+
+void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f) {
+    LoadPreset(f, FillWorstCase, QStringLiteral("Schlechtester Fall"));
 }

@@ -7,3 +7,6 @@ void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f);
 // "&Ungünstige Daten": 1001..1014 ascending with the largest value, 1015, in the middle,
 // where a run takes its first pivot.
 void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f);
+// "&Schlechtester Fall": a row on which the middle element is a bad pivot in nearly every
+// call; the calls nest fifteen deep.
+void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f);

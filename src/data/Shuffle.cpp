@@ -40,6 +40,7 @@ void Shuffle(std::array<std::int32_t, 15>& daten, std::uint64_t seed) {
 void Neu(frmVelmoraq& f, std::uint64_t seed) {
     f.lblTest.SetCaption(QString());
     Shuffle(f.Daten, seed);
+    f.run.NumbersSource = QStringLiteral("gemischt");
     ShowFreshRow(f);
 }
 

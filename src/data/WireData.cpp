@@ -11,6 +11,7 @@ void WireData(frmVelmoraq& f) {
     f.menBearbeitenNeuErzeugen.Click = [&f](int) { menBearbeitenNeuErzeugen_Click(f); };
     f.menBearbeitenGuenstigeDaten.Click = [&f](int) { menBearbeitenGuenstigeDaten_Click(f); };
     f.menBearbeitenUnGuenstigeDaten.Click = [&f](int) { menBearbeitenUnGuenstigeDaten_Click(f); };
+    f.menBearbeitenSchlechtesterFall.Click = [&f](int) { menBearbeitenSchlechtesterFall_Click(f); };
     f.cmdTest.Click = [&f] { cmdTest_Click(f); };
 
     f.chkFreigabe.Click = [&f](int) { chkFreigabe_Click(f); };

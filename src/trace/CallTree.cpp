@@ -24,6 +24,11 @@ void CallTree::ChoosePivot(std::int32_t value) {
     nodes_[current_].pivot = value;
 }
 
+void CallTree::BeginPass() {
+    assert(current_ >= 0);
+    nodes_[current_].passes += 1;
+}
+
 void CallTree::Compare() {
     counts_.comparisons += 1;
 }

@@ -19,6 +19,8 @@ struct Call {
     std::optional<std::int32_t> pivot;
     // Daten when the partition loop has ended, before the call recurses.
     std::optional<std::array<std::int32_t, 15>> afterPartition;
+    // Passes of the partition loop begun so far.
+    int passes = 0;
     bool finished = false;
 };
 
@@ -41,6 +43,7 @@ class CallTree {
 public:
     void Enter(std::int32_t min, std::int32_t max);
     void ChoosePivot(std::int32_t value);
+    void BeginPass();
     void Compare();
     void Swap();
     void Partitioned(const std::array<std::int32_t, 15>& daten);

@@ -1,6 +1,7 @@
 #include "trace/ListingRows.h"
 
 #include "app/frmVelmoraq.h"
+#include "trace/PastTexts.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
 #include "view/Accessibility.h"
@@ -24,16 +25,21 @@ void ColourRow(frmVelmoraq& f, int z, std::int32_t back, std::int32_t fore) {
 
 void Meldung(frmVelmoraq& f, int z, const QString& t) {
     f.txtEbene[z].SetText(t);
+    NoteWritten(f, trace::Column::Ebene, z);
 }
 
 void Wert1(frmVelmoraq& f, int z, const QString& t) {
-    if (!t.isEmpty())
-        f.txtErg1[z].SetText(t);
+    if (t.isEmpty())
+        return;
+    f.txtErg1[z].SetText(t);
+    NoteWritten(f, trace::Column::Erg1, z);
 }
 
 void Wert2(frmVelmoraq& f, int z, const QString& t) {
-    if (!t.isEmpty())
-        f.txtErg2[z].SetText(t);
+    if (t.isEmpty())
+        return;
+    f.txtErg2[z].SetText(t);
+    NoteWritten(f, trace::Column::Erg2, z);
 }
 
 void LoescheZeilen(frmVelmoraq& f, int first, int last) {
@@ -58,6 +64,7 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     Wert1(f, z, Erg1);
     Wert2(f, z, Erg2);
     AnnounceMarkedRow(f, z);
+    MarkPastTexts(f);
     emit f.run.Marked(z);
     if (f.chkStop[z].Value() == 1) {
         f.Halt = true;

@@ -157,6 +157,7 @@ QCoro::Task<> SwapStep(frmVelmoraq& f, Partition& p) {
 
 // One pass of the outer loop.
 QCoro::Task<> Pass(frmVelmoraq& f, Partition& p) {
+    f.run.Calls.BeginPass();
     Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
     f.lblZeiger[0].SetCaption(u"< "_s + N(p.pivot) + u" ?"_s);
     Mittig(f.lblZeiger[1], f.lblElement[p.oben]);

@@ -13,9 +13,9 @@ namespace {
 
 // The menu commands that make, take or sort numbers, in the order they are switched.
 void EnableDataCommands(frmVelmoraq& f, bool enabled) {
-    for (auto* item :
-         {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
-          &f.menBearbeitenUnGuenstigeDaten, &f.menBearbeitenGuenstigeDaten})
+    for (auto* item : {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren,
+                       &f.menBearbeitenFreigeben, &f.menBearbeitenUnGuenstigeDaten,
+                       &f.menBearbeitenGuenstigeDaten, &f.menBearbeitenSchlechtesterFall})
         item->SetEnabled(enabled);
 }
 
@@ -37,6 +37,8 @@ QCoro::Task<> Run(frmVelmoraq& f) {
     f.cmdNeu.SetEnabled(true);
     f.chkFreigabe.SetEnabled(true);
     EnableDataCommands(f, true);
+    // "&Sortieren" in the menu can sort the result once more.
+    f.run.NumbersSource = u"bereits sortiert"_s;
     f.run.Running = false;
     emit f.run.Finished();
 }

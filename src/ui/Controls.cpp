@@ -142,19 +142,23 @@ void Control::ApplyColours() {
                       foreColor_);
 }
 
+QFont ToQFont(FontSpec font) {
+    const DesignFace& face = DesignFaceFound();
+    QFont qfont(font.monospaced ? QString::fromLatin1(MonospacedFamily) : face.family);
+    qfont.setStyleHint(font.monospaced ? QFont::Monospace : QFont::SansSerif);
+    qfont.setPointSizeF(font.size * Screen::Zoom);
+    qfont.setStretch(font.monospaced ? MonospacedStretch : face.stretch);
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
 void Control::SetFont(FontSpec font) {
     font_ = font;
     ApplyFont();
 }
 
 void Control::ApplyFont() {
-    const DesignFace& face = DesignFaceFound();
-    QFont qfont(font_.monospaced ? QString::fromLatin1(MonospacedFamily) : face.family);
-    qfont.setStyleHint(font_.monospaced ? QFont::Monospace : QFont::SansSerif);
-    qfont.setPointSizeF(font_.size * Screen::Zoom);
-    qfont.setStretch(font_.monospaced ? MonospacedStretch : face.stretch);
-    qfont.setBold(font_.bold);
-    widget_->setFont(qfont);
+    widget_->setFont(ToQFont(font_));
 }
 
 void Control::SetFontBold(bool bold) {
@@ -586,6 +590,10 @@ void MenuItem::SetChecked(bool checked) {
 void MenuItem::SetCheckable(bool checkable) {
     checkable_ = checkable;
     action_->setCheckable(checked_ || checkable_);
+}
+
+void MenuItem::SetShortcut(const QKeySequence& key) {
+    action_->setShortcut(key);
 }
 
 bool MenuItem::Enabled() const {

@@ -9,9 +9,11 @@
 class QAbstractButton;
 class QEvent;
 class QFocusEvent;
+class QFont;
 class QKeyEvent;
 class QMouseEvent;
 class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -31,6 +33,9 @@ struct FontSpec {
     // A face whose characters all have one width, for program code.
     bool monospaced = false;
 };
+
+// The face that stands in for the designed one, for windows the design does not know.
+QFont ToQFont(FontSpec font);
 
 class Control {
 public:
@@ -248,6 +253,8 @@ public:
     void SetChecked(bool checked);
     // An item that switches something on and off shows its check box also while unchecked.
     void SetCheckable(bool checkable);
+    // The key is shown beside the caption and works wherever the item's action does.
+    void SetShortcut(const QKeySequence& key);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Visible() const;

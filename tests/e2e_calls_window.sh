@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The window "Aufrufe" in the real program under Xvfb, driven by real keys: Ctrl+Shift+A opens
+# it, a run highlights its current call in yellow, the same keys close it from within the
+# window, "Ab&lauf" → "&Aufrufe" opens it again, and Esc in the main window still ends the
+# program with exit code 0.
+set -u
+binary=${1:?usage: e2e_calls_window.sh <path-to-velmoraq>}
+
+for tool in xvfb-run xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
+    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
+    status=$?
+    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
+    exit "$status"
+fi
+
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+visible_calls_window() {
+    xdotool search --onlyvisible --name '^Aufrufe$' 2>/dev/null | head -n 1
+}
+
+# Waits up to 5 s until the window "Aufrufe" is shown (yes) or gone (no).
+wait_calls_window() {
+    for _ in $(seq 1 50); do
+        if [ "$1" = yes ] && [ -n "$(visible_calls_window)" ]; then return 0; fi
+        if [ "$1" = no ] && [ -z "$(visible_calls_window)" ]; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Pixels of a window in the yellow of the current call.
+yellow_pixels() {
+    import -window "$1" png:- 2>/dev/null |
+        convert png:- -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" \
+            -format "%[fx:round(mean*w*h)]" info:
+}
+
+"$binary" &
+pid=$!
+main=$(timeout 20 xdotool search --sync --name "Velmoraq Version 2.1" | head -n 1)
+[ -n "$main" ] || fail "the window did not appear within 20 s"
+timeout 10 xdotool windowfocus --sync "$main" || fail "the window did not take the focus"
+sleep 0.5
+[ -z "$(visible_calls_window)" ] || fail "the window \"Aufrufe\" is open at the start"
+
+xdotool key ctrl+shift+a
+wait_calls_window yes || fail "Ctrl+Shift+A did not open the window \"Aufrufe\""
+calls=$(visible_calls_window)
+idle=$(yellow_pixels "$calls")
+
+timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+xdotool key alt+s
+sleep 2
+running=$(yellow_pixels "$calls")
+[ "$running" -gt $((idle + 500)) ] ||
+    fail "no current call highlighted during the run (yellow pixels: $idle before, $running during)"
+
+timeout 10 xdotool windowfocus --sync "$calls" || fail "the window \"Aufrufe\" did not take the focus"
+xdotool key ctrl+shift+a
+wait_calls_window no || fail "Ctrl+Shift+A in the window \"Aufrufe\" did not close it"
+
+timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+xdotool key alt+l
+sleep 0.5
+xdotool key a
+wait_calls_window yes || fail "Ab&lauf → &Aufrufe did not open the window again"
+
+timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+xdotool key Escape
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: exit code $status after Esc"; exit 1; }
+echo "PASS: the window \"Aufrufe\" opens and closes by keys and shows the current call" \
+    "(yellow pixels $idle before the run, $running during it)"
