@@ -1,6 +1,6 @@
 #include "support/TestWindow.h"
 
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "trace/RunState.h"
 
 #include <QDir>
