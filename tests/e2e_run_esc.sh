@@ -4,9 +4,8 @@
 set -u
 binary=${1:?usage: e2e_run_esc.sh <path-to-velmoraq>}
 
-for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
+source "$(dirname "$0")/support/e2e_tools.sh"
+require_tools xvfb-run xdotool import convert
 
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
     E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"

@@ -1,3 +1,4 @@
+#include "app/Identity.h"
 #include "app/frmVelmoraq.h"
 #include "ui/Pacer.h"
 #include "ui/Twips.h"
@@ -19,10 +20,20 @@ void LoadGermanTranslations(QApplication& app) {
         QApplication::installTranslator(translator);
 }
 
+// Names the program for the desktop (window grouping, its entry and metadata) and for the
+// places Qt derives from them.
+void SetIdentity() {
+    QApplication::setApplicationName(QString::fromUtf8(Identity::ApplicationName));
+    QApplication::setApplicationVersion(QString::fromUtf8(Identity::Version));
+    QApplication::setOrganizationName(QString::fromUtf8(Identity::OrganisationName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Identity::DesktopId));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    SetIdentity();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LoadGermanTranslations(app);
     ui::Screen::Init();
