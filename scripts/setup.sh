@@ -8,7 +8,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ make cmake qt6-base-dev libgl-dev qcoro-qt6-dev qt6-tools-dev
     qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
     libqt6sql6-sqlite fonts-liberation)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick)
+# dpkg-shlibdeps finds the package's dependencies; CPack asks file which files are programs.
+package_packages=(dpkg-dev file)
+# The package tests validate the desktop metadata, run lintian, and read the window of the
+# unpacked program through its accessibility tree.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick "${package_packages[@]}"
+    desktop-file-utils appstream lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 # Toolchains that build and run the shipped language files in the tests: command=package.
 language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
     fpc=fp-compiler)
