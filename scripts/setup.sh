@@ -14,6 +14,8 @@ package_packages=(dpkg-dev file)
 # unpacked program through its accessibility tree.
 test_packages=(xvfb xauth xdotool x11-utils imagemagick "${package_packages[@]}"
     desktop-file-utils appstream lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# libFuzzer comes with clang's runtime libraries.
+fuzz_packages=(clang libclang-rt-dev)
 # Toolchains that build and run the shipped language files in the tests: command=package.
 language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
     fpc=fp-compiler)
@@ -46,7 +48,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Builds into build/, or into the folder given with the CMake options that follow it.
 build() {
-    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$root/build" -j"$(nproc)"
+    local folder=${1:-$root/build}
+    [ $# -gt 0 ] && shift
+    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" -j"$(nproc)"
 }
