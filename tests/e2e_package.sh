@@ -23,19 +23,7 @@ if [ "$(id -u)" -eq 0 ] && ! unshare -m true 2>/dev/null; then
     exit 77
 fi
 
-if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-    E2E_INSIDE_XVFB=1 timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24" \
-        dbus-run-session -- bash "$0" "$package" "$version" 2>&1 | grep -v '^dbus-daemon'
-    status=${PIPESTATUS[0]}
-    [ "$status" -eq 124 ] && echo "FAIL: timed out after 100 s"
-    exit "$status"
-fi
-
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
+run_inside_xvfb 100 dbus-run-session -- bash "$0" "$package" "$version"
 
 accessible() {
     /usr/bin/python3 "$here/support/accessible.py" "$@"
@@ -86,13 +74,5 @@ echo "ok: F1 opened '$(xdotool getwindowname "$help")'"
 
 [ -e "$root/usr/lib/velmoraq/Allgemein.PLO" ] && fail "Allgemein.PLO was written into the read-only folder"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus back"
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status after Esc"
+escape_ends_program
 echo "PASS: the packaged program ran from its read-only install folder and ended with 0"

@@ -7,18 +7,7 @@ binary=${1:?usage: e2e_run_esc.sh <path-to-velmoraq>}
 source "$(dirname "$0")/support/e2e_tools.sh"
 require_tools xvfb-run xdotool import convert
 
-if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
-    status=$?
-    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
-    exit "$status"
-fi
-
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
+run_inside_xvfb 90 bash "$0" "$binary"
 
 # Pixels of the window in the yellow of the current range: a run colours its cells so.
 yellow_pixels() {
@@ -45,13 +34,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended before Esc"
 [ "$during" -gt $((before + 5000)) ] ||
     fail "no run in progress after alt+s (yellow pixels: $before before, $during during)"
 
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: exit code $status after Esc"; exit 1; }
+escape_ends_program
 echo "PASS: Esc ended the running trace with exit code 0 (yellow pixels $before before, $during during)"

@@ -20,6 +20,13 @@ QString TitleOf(const HelpFile& file, const QUrl& page) {
     return document.metaInformation(QTextDocument::DocumentTitle);
 }
 
+// A copy of the built help file in `folder`, or an empty path when it cannot be made.
+QString CopyOfHelpFile(const QTemporaryDir& folder) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Velmoraq.HLP"));
+    QFile::remove(path);
+    return QFile::copy(BuiltHelpFile, path) ? path : QString();
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -124,8 +131,8 @@ private slots:
     // Reading writes nothing: not into the file, not beside it, not in a read-only folder.
     void readsOnly() {
         QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Velmoraq.HLP"));
-        QVERIFY(QFile::copy(BuiltHelpFile, path));
+        const QString path = CopyOfHelpFile(folder);
+        QVERIFY(!path.isEmpty());
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         QVERIFY(
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -148,16 +155,15 @@ private slots:
     // An unchanged file is kept open; a replaced one is read afresh.
     void reopens() {
         QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Velmoraq.HLP"));
-        QVERIFY(QFile::copy(BuiltHelpFile, path));
+        const QString path = CopyOfHelpFile(folder);
+        QVERIFY(!path.isEmpty());
         HelpFile file;
         QString error;
         QVERIFY(file.Open(path, error));
         QVERIFY(file.Open(path, error));
         QCOMPARE(file.Generation(), 1);
 
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QFile::copy(BuiltHelpFile, path));
+        QCOMPARE(CopyOfHelpFile(folder), path);
         QFile touched(path);
         QVERIFY(touched.open(QIODevice::ReadWrite));
         QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60),
@@ -175,8 +181,8 @@ private slots:
     // Two readers at once, each on its own file.
     void twoFiles() {
         QTemporaryDir folder;
-        const QString copy = QDir(folder.path()).filePath(QStringLiteral("Velmoraq.HLP"));
-        QVERIFY(QFile::copy(BuiltHelpFile, copy));
+        const QString copy = CopyOfHelpFile(folder);
+        QVERIFY(!copy.isEmpty());
         HelpFile first;
         HelpFile second;
         QString error;

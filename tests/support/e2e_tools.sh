@@ -1,5 +1,7 @@
-# Sourced by the end-to-end scripts. A tool that is missing skips the test (exit code 77,
-# which CTest counts as skipped) rather than failing it.
+# Sourced by the end-to-end scripts.
+
+# A tool that is missing skips the test (exit code 77, which CTest counts as skipped)
+# rather than failing it.
 require_tools() {
     local tool
     for tool in "$@"; do
@@ -8,4 +10,37 @@ require_tools() {
             exit 77
         }
     done
+}
+
+# Runs the calling script again on a fresh Xvfb screen of 1280 x 1024 pixels and exits with
+# its status; in that run it returns at once. Arguments: the time limit in seconds, then
+# the command that runs the script (e.g. bash "$0" ARGS, behind dbus-run-session --).
+run_inside_xvfb() {
+    [ -n "${E2E_INSIDE_XVFB:-}" ] && return 0
+    local limit=$1 status
+    shift
+    E2E_INSIDE_XVFB=1 timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    status=$?
+    [ "$status" -eq 124 ] && echo "FAIL: timed out after $limit s"
+    exit "$status"
+}
+
+# Fails the test and ends the program under test, whose process id is in `pid`.
+fail() {
+    echo "FAIL: $*"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Presses Esc and expects the program (process `pid`) to end within 5 s with exit code 0.
+escape_ends_program() {
+    xdotool key Escape
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "exit code $status after Esc"
 }
