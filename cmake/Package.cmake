@@ -10,6 +10,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELMORAQ_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program loads at run time besides its linked libraries (dpkg-shlibdeps adds
+# those): the SQLite driver that reads the help file, the SVG image plug-in (icon, help
+# pictures), the face that stands in for the designed font, and Qt's German texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt6sql6-sqlite, libqt6svg6, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/assets/debian/postrm)
 # The extended description below the summary, as CPack indents it.

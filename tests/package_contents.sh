@@ -44,9 +44,11 @@ for file in "${expected[@]}"; do
 done
 grep -q '^-rwxr-xr-x .* \./usr/lib/velmoraq/velmoraq$' <<<"$listing" ||
     fail "the program is not executable"
-depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6sql6 libc6; do
-    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+# Linked libraries, found by dpkg-shlibdeps, and what the program loads at run time.
+depends=$(dpkg-deb -f "$package" Depends | sed -E 's/ \([^)]*\)//g; s/, /\n/g')
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite \
+    libqt6svg6 fonts-liberation qt6-translations-l10n; do
+    grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(echo $depends)"
 done
 
 root=$(mktemp -d)
