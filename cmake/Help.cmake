@@ -12,9 +12,36 @@ endif()
 
 set(VELMORAQ_HELP_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/help)
 set(VELMORAQ_HELP_FILE ${CMAKE_BINARY_DIR}/Velmoraq.HLP)
-file(GLOB VELMORAQ_HELP_SOURCES CONFIGURE_DEPENDS
-  ${VELMORAQ_HELP_SOURCE_DIR}/*.qhp ${VELMORAQ_HELP_SOURCE_DIR}/*.html
-  ${VELMORAQ_HELP_SOURCE_DIR}/*.css ${VELMORAQ_HELP_SOURCE_DIR}/*.svg)
+set(VELMORAQ_HELP_SOURCES
+  algorithmus.html
+  allgemein.html
+  autor.html
+  eingabe.html
+  exit.html
+  hilfe.css
+  hilfe.html
+  index.html
+  meldungen.html
+  neu.html
+  pivot.html
+  programmtext.html
+  sortieren.html
+  sprachen.html
+  stopps.html
+  struktogramm.html
+  struktogramm.svg
+  testen.html
+  vbcode.html
+  velmoraq.html
+  velmoraq.qhp
+  verbesserung.html
+  warum.html
+  weiter.html
+  werte.html
+  zahlen.html
+  zeiger.html
+)
+list(TRANSFORM VELMORAQ_HELP_SOURCES PREPEND ${VELMORAQ_HELP_SOURCE_DIR}/)
 
 add_custom_command(
   OUTPUT ${VELMORAQ_HELP_FILE}
@@ -26,6 +53,3 @@ add_custom_command(
   VERBATIM)
 add_custom_target(velmoraq_help ALL DEPENDS ${VELMORAQ_HELP_FILE})
 add_dependencies(velmoraq velmoraq_help)
-
-# Installed with the program.
-install(FILES ${VELMORAQ_HELP_FILE} DESTINATION ${VELMORAQ_INSTALL_DIR})

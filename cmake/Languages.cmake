@@ -1,5 +1,13 @@
-# Language files (*.PLC) are copied next to the executable.
-file(GLOB VELMORAQ_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/languages/*.PLC)
+# The shipped language files (*.PLC) are copied next to the executable.
+set(VELMORAQ_LANGUAGE_FILES
+  C.PLC
+  CPP.PLC
+  Java.PLC
+  JavaScript.PLC
+  Pascal.PLC
+  Python.PLC
+)
+list(TRANSFORM VELMORAQ_LANGUAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/assets/languages/)
 set(copied_language_files)
 foreach(source ${VELMORAQ_LANGUAGE_FILES})
   get_filename_component(name ${source} NAME)
@@ -12,4 +20,3 @@ foreach(source ${VELMORAQ_LANGUAGE_FILES})
 endforeach()
 add_custom_target(velmoraq_languages ALL DEPENDS ${copied_language_files})
 add_dependencies(velmoraq velmoraq_languages)
-install(FILES ${VELMORAQ_LANGUAGE_FILES} DESTINATION ${VELMORAQ_INSTALL_DIR})

@@ -8,7 +8,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev qcoro-qt6-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
     libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick openbox xclip poppler-utils)
+# dpkg-shlibdeps finds the package's dependencies; CPack asks file which files are programs.
+package_packages=(dpkg-dev file)
+# The package tests validate the desktop metadata, run lintian, and read the window of the
+# unpacked program through its accessibility tree; openbox is the window manager of the
+# window-size test, xclip reads the clipboard, poppler-utils reads worksheets back.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick "${package_packages[@]}"
+    desktop-file-utils appstream lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    openbox xclip poppler-utils)
+# libFuzzer comes with clang's runtime libraries.
+fuzz_packages=(clang libclang-rt-dev)
 # Toolchains that build and run the shipped language files in the tests: command=package.
 language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
     fpc=fp-compiler)
@@ -41,7 +50,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Builds into build/, or into the folder given with the CMake options that follow it.
 build() {
-    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$root/build" -j"$(nproc)"
+    local folder=${1:-$root/build}
+    [ $# -gt 0 ] && shift
+    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" -j"$(nproc)"
 }

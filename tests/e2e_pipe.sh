@@ -41,5 +41,5 @@ xdotool search --onlyvisible --name '^Programmtext$' >/dev/null && fail "the mes
 echo "ok: choosing the pipe gave the message"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus back"
-escape_ends_with_0
+escape_ends_program
 echo "PASS: Esc ended the program with exit code 0"

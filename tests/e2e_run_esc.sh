@@ -32,5 +32,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended before Esc"
 [ "$during" -gt $((before + 5000)) ] ||
     fail "no run in progress after alt+s (yellow pixels: $before before, $during during)"
 
-escape_ends_with_0
+escape_ends_program
 echo "PASS: Esc ended the running trace with exit code 0 (yellow pixels $before before, $during during)"

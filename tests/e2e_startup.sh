@@ -4,6 +4,8 @@
 # message, and answering it ends the program.
 set -uo pipefail
 binary=$(realpath "$1")
+source "$(dirname "$0")/support/e2e.sh"
+require_tools xvfb-run xdotool
 
 session() { # width, then the steps to run on that screen
     local width=$1

@@ -1,4 +1,4 @@
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "listing/ProgramTextFile.h"
 #include "support/TestWindow.h"
 #include "ui/Presentation.h"

@@ -1,6 +1,6 @@
 #include "support/TestWindow.h"
 
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "support/TraceObserver.h"
 
 #include <QDir>

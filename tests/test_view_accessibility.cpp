@@ -1,4 +1,4 @@
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "support/AccessibilityBus.h"
 #include "support/TestWindow.h"
 

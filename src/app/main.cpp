@@ -1,3 +1,4 @@
+#include "app/Identity.h"
 #include "app/frmVelmoraq.h"
 #include "sheet/CommandLine.h"
 #include "ui/Pacer.h"
@@ -16,6 +17,15 @@ bool DisplayIsSet() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Names the program for the desktop (window grouping, its entry and metadata) and for the
+// places Qt derives from them.
+void SetIdentity() {
+    QApplication::setApplicationName(QString::fromUtf8(Identity::ApplicationName));
+    QApplication::setApplicationVersion(QString::fromUtf8(Identity::Version));
+    QApplication::setOrganizationName(QString::fromUtf8(Identity::OrganisationName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Identity::DesktopId));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -24,6 +34,7 @@ int main(int argc, char* argv[]) {
     if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetIdentity();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::LoadGermanTranslations();
     ui::Screen::Init();

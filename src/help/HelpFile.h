@@ -5,21 +5,22 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <memory>
 
-class QHelpEngineCore;
-
-// A compressed help file, read through a help collection in the user's cache folder.
-// Topics are found by their context number, the contents page by the id "Inhalt".
+// A compressed help file as qhelpgenerator writes it: an SQLite database of pages, filed
+// under a namespace and a virtual folder, and of keywords whose ids name pages. Topics are
+// found by their context number, the contents page by the id "Inhalt"; pages are addressed
+// as qthelp://namespace/folder/page.
 class HelpFile {
 public:
     HelpFile();
     ~HelpFile();
+    HelpFile(const HelpFile&) = delete;
+    HelpFile& operator=(const HelpFile&) = delete;
 
     // Opens `path` unless it is open already and unchanged on disk. On failure returns
     // false and sets `error` to a German sentence for the user.
     bool Open(const QString& path, QString& error);
-    bool IsOpen() const { return engine_ != nullptr; }
+    bool IsOpen() const { return !connection_.isEmpty(); }
     // Counts the openings, so a reader knows when the pages may have changed.
     int Generation() const { return generation_; }
 
@@ -32,11 +33,15 @@ public:
 
 private:
     QUrl PageOf(const QString& id) const;
+    QUrl UrlOf(const QString& name, const QString& anchor = {}) const;
     void Close();
 
-    std::unique_ptr<QHelpEngineCore> engine_;
+    // The name of the file's database connection while it is open.
+    QString connection_;
     QString path_;
     QString namespace_;
+    QString folder_;
+    int folderId_ = 0;
     QDateTime modified_;
     int generation_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "help/HilfeDatei.h"
 
 #include "app/frmVelmoraq.h"
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "ui/App.h"
 
 void HilfeDateiSetzen(frmVelmoraq& f) {

@@ -1,7 +1,7 @@
 #include "listing/SprachDateienSuchen.h"
 
 #include "app/frmVelmoraq.h"
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "listing/ProgramTextFile.h"
 
 #include <QDir>

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/Identity.h"
+
 #include <QString>
 #include <functional>
 
 // What the program knows about itself: version, copyright, and how it ends.
 namespace ui::App {
 
-constexpr int Major = 2;
-constexpr int Minor = 1;
+constexpr int Major = Identity::VersionMajor;
+constexpr int Minor = Identity::VersionMinor;
 QString LegalCopyright();
 // The application's help file, which What's-This help and F1 open.
 inline QString HelpFile;

@@ -1,31 +1,40 @@
 # Shared by the end-to-end scripts tests/e2e_*.sh, which source it. They set `pid` to the
 # program they start.
 
-fail() {
-    echo "FAIL: $*"
-    kill -9 "${pid:-}" 2>/dev/null
-    exit 1
-}
-
+# A tool that is missing skips the test (exit code 77, which CTest counts as skipped)
+# rather than failing it.
 require_tools() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || fail "$tool is missing"
+        command -v "$tool" >/dev/null || {
+            echo "SKIP: $tool is missing"
+            exit 77
+        }
     done
 }
 
-# Outside a screen, runs the calling script again, with its arguments, on a fresh Xvfb screen
-# of 1280 x 1024 pixels and exits with its status; inside, returns at once.
-inside_xvfb() {
-    [ -n "${E2E_INSIDE_XVFB:-}" ] && return
-    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-    local status=$?
-    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
+# Runs the calling script again on a fresh Xvfb screen of 1280 x 1024 pixels and exits with
+# its status; in that run it returns at once. Arguments: the time limit in seconds, then
+# the command that runs the script (e.g. bash "$0" ARGS, behind dbus-run-session --).
+run_inside_xvfb() {
+    [ -n "${E2E_INSIDE_XVFB:-}" ] && return 0
+    local limit=$1 status
+    shift
+    E2E_INSIDE_XVFB=1 timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    status=$?
+    [ "$status" -eq 124 ] && echo "FAIL: timed out after $limit s"
     exit "$status"
 }
 
-# Presses Esc and expects the program to end within 5 s with exit code 0.
-escape_ends_with_0() {
+# Fails the test and ends the program under test, whose process id is in `pid`.
+fail() {
+    echo "FAIL: $*"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Presses Esc and expects the program (process `pid`) to end within 5 s with exit code 0.
+escape_ends_program() {
     xdotool key Escape
     for _ in $(seq 1 50); do
         kill -0 "$pid" 2>/dev/null || break
@@ -35,4 +44,9 @@ escape_ends_with_0() {
     wait "$pid"
     local status=$?
     [ "$status" -eq 0 ] || fail "exit code $status after Esc"
+}
+
+# The usual case of run_inside_xvfb: the calling script with its arguments, within 90 s.
+inside_xvfb() {
+    run_inside_xvfb 90 bash "$0" "$@"
 }

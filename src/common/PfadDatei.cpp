@@ -1,4 +1,4 @@
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 
 #include <QDir>
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the Debian package of this build, as the README says, into <output folder>.
+# Usage: package_build.sh <build folder> <output folder>
+set -u
+build=${1:?usage: package_build.sh <build folder> <output folder>}
+output=${2:?output folder}
+source "$(dirname "$0")/support/e2e.sh"
+require_tools cpack dpkg-deb dpkg-shlibdeps
+rm -rf "$output"
+cd "$build" && cpack -G DEB -B "$output"
