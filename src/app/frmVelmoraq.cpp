@@ -2,6 +2,7 @@
 
 #include "app/Design.h"
 #include "app/Shutdown.h"
+#include "control/WireControl.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
@@ -18,9 +19,9 @@
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuProgrammText(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
-      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
-      menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
+      mnuProgrammText(new QMenu(this)), mnuAblauf(new QMenu(this)), mnuTempo(new QMenu(this)),
+      mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)),
+      menDatei(menuBar(), mnuDatei), menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
       menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
       menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
       menBearbeitenGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Günstige Daten")),
@@ -31,6 +32,13 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
           std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
+      menAblauf(menuBar(), mnuAblauf), menAblaufPause(mnuAblauf, QStringLiteral("&Pause")),
+      menAblaufSchritt(mnuAblauf, QStringLiteral("&Nächster Schritt")),
+      menAblaufZurueck(mnuAblauf, QStringLiteral("Schritt &zurück")),
+      menAblaufEnde(mnuAblauf, QStringLiteral("Bis zum &Ende")),
+      menAblaufTempo(mnuAblauf, mnuTempo),
+      menAblaufTempoStufe(QStringLiteral("menAblaufTempoStufe"),
+                          std::make_unique<ui::MenuItem>(mnuTempo, QStringLiteral("Sehr langsam"))),
       menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
       menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
@@ -48,6 +56,10 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
     mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
+    mnuAblauf->setTitle(QStringLiteral("Ab&lauf"));
+    mnuAblauf->insertSeparator(menAblaufEnde.action());
+    mnuAblauf->insertSeparator(menAblaufTempo.action());
+    mnuTempo->setTitle(QStringLiteral("&Tempo"));
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
@@ -79,6 +91,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
+    WireControl(*this);
 }
 
 frmVelmoraq::~frmVelmoraq() = default;

@@ -41,6 +41,8 @@ private:
     QMenu* const mnuBearbeiten;
     QMenu* const mnuNeueDaten;
     QMenu* const mnuProgrammText;
+    QMenu* const mnuAblauf;
+    QMenu* const mnuTempo;
     QMenu* const mnuHilfe;
     QMenu* const mnuThemen;
     QMenu* const mnuProg;
@@ -91,6 +93,13 @@ public:
     ui::MenuItem menBearbeitenFreigeben;
     ui::MenuItem menProgrammText;
     ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
+    ui::MenuItem menAblauf;
+    ui::MenuItem menAblaufPause;
+    ui::MenuItem menAblaufSchritt;
+    ui::MenuItem menAblaufZurueck;
+    ui::MenuItem menAblaufEnde;
+    ui::MenuItem menAblaufTempo;
+    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;

@@ -22,7 +22,7 @@ void ShowControlHelp(frmVelmoraq& f, int helpId) {
 
 void WireControlHelp(frmVelmoraq& f) {
     auto* help = new ui::ContextHelp(f, {&f.menDatei, &f.menBearbeiten, &f.menBearbeitenNeueDaten,
-                                         &f.menProgrammText, &f.menHilfe, &f.menHilfeThemen,
-                                         &f.menHilfeProg});
+                                         &f.menProgrammText, &f.menAblauf, &f.menAblaufTempo,
+                                         &f.menHilfe, &f.menHilfeThemen, &f.menHilfeProg});
     help->ShowHelp = [&f](int helpId) { ShowControlHelp(f, helpId); };
 }

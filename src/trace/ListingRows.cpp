@@ -57,7 +57,8 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     Wert1(f, z, Erg1);
     Wert2(f, z, Erg2);
     emit f.run.Marked(z);
-    if (f.chkStop[z].Value() == 1) {
+    // A run finishing to the end ignores its stops.
+    if (f.chkStop[z].Value() == 1 && !f.pacer.Hurrying()) {
         f.Halt = true;
         f.cmdWeiter.SetEnabled(true);
     }

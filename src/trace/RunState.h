@@ -1,11 +1,15 @@
 #pragma once
 
 #include "trace/CallTree.h"
+#include "trace/Snapshot.h"
 
 #include <QObject>
+#include <optional>
+#include <vector>
 
-// The traced run beside the program state: whether one is going, the calls it has made, and
-// signals that let views and tests follow it. The run works the same with nobody listening.
+// The traced run beside the program state: whether one is going, the calls it has made, what
+// the window showed at each marking, and signals that let views and tests follow it. The run
+// works the same with nobody listening.
 class RunState : public QObject {
     Q_OBJECT
 
@@ -17,6 +21,22 @@ public:
     // The calls of the current or last run.
     trace::CallTree Calls;
 
+    // What the window showed at each marking of the current or last run, oldest first.
+    std::vector<trace::Snapshot> Timeline;
+    // The marking of the timeline that the window shows instead of the present; -1 while it
+    // shows the present.
+    int ShownMarking = -1;
+    // The present, kept while the window shows a marking of the past.
+    std::optional<trace::Snapshot> Present;
+    // True from "&Nächster Schritt" until the next marking, where the run pauses again.
+    bool Stepping = false;
+
+    // The calls as far as the window shows them: those of the marking shown from the
+    // timeline, else those of the run.
+    const trace::CallTree& ShownCalls() const {
+        return ShownMarking < 0 ? Calls : Timeline[static_cast<std::size_t>(ShownMarking)].calls;
+    }
+
 signals:
     void Started();
     // Row z is highlighted and shows its new values; emitted before the stop check.
@@ -25,4 +45,6 @@ signals:
     void Frame();
     // The run has shown its result.
     void Finished();
+    // The window began or ceased to show a marking of the timeline, or shows another one.
+    void Shown();
 };
