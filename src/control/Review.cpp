@@ -95,6 +95,13 @@ int LastMarking(const frmVelmoraq& f) {
     return static_cast<int>(f.run.Timeline.size()) - 1;
 }
 
+// From the present, the marking before it: the last one recorded, unless the window still
+// shows exactly that marking.
+int MarkingBeforePresent(const frmVelmoraq& f, const trace::Snapshot& present) {
+    const int last = LastMarking(f);
+    return last >= 0 && present.LooksLike(f.run.Timeline.back()) ? last - 1 : last;
+}
+
 } // namespace
 
 trace::Snapshot Capture(const frmVelmoraq& f) {
@@ -129,36 +136,33 @@ bool Reviewing(const frmVelmoraq& f) {
 }
 
 bool CanStepBack(const frmVelmoraq& f) {
-    return Reviewing(f) ? f.run.ShownMarking > 0 : !f.run.Timeline.empty();
+    return Reviewing(f) ? f.run.ShownMarking > 0 : MarkingBeforePresent(f, Capture(f)) >= 0;
 }
 
-// From the present, the marking before it: the last one recorded, unless the window still
-// shows exactly that marking.
 void menAblaufZurueck_Click(frmVelmoraq& f) {
-    if (!f.run.Running || !f.pacer.Holding() || !CanStepBack(f))
+    if (!f.run.Running || !f.pacer.Holding())
         return;
     if (Reviewing(f)) {
-        ShowMarking(f, f.run.ShownMarking - 1);
+        if (f.run.ShownMarking > 0)
+            ShowMarking(f, f.run.ShownMarking - 1);
         return;
     }
     trace::Snapshot present = Capture(f);
-    const int last = LastMarking(f);
-    const int target = present.LooksLike(f.run.Timeline.back()) ? last - 1 : last;
+    const int target = MarkingBeforePresent(f, present);
     if (target < 0)
         return;
     f.run.Present = std::move(present);
+    f.run.LastPastMarking = target;
     ShowMarking(f, target);
 }
 
 void StepForward(frmVelmoraq& f) {
     if (!Reviewing(f))
         return;
-    const int next = f.run.ShownMarking + 1;
-    const int last = LastMarking(f);
-    if (next > last || (next == last && f.run.Present->LooksLike(f.run.Timeline.back())))
+    if (f.run.ShownMarking >= f.run.LastPastMarking)
         ReturnToPresent(f);
     else
-        ShowMarking(f, next);
+        ShowMarking(f, f.run.ShownMarking + 1);
 }
 
 void ReturnToPresent(frmVelmoraq& f) {
@@ -168,5 +172,6 @@ void ReturnToPresent(frmVelmoraq& f) {
     ShowSnapshot(f, *f.run.Present);
     f.run.Present.reset();
     f.run.ShownMarking = -1;
+    f.run.LastPastMarking = -1;
     emit f.run.Shown();
 }

@@ -82,6 +82,7 @@ void RunStarted(frmVelmoraq& f) {
     f.run.Timeline.clear();
     f.run.ShownMarking = -1;
     f.run.Present.reset();
+    f.run.LastPastMarking = -1;
     PaceAsDesigned(f);
     ShowRunControls(f);
 }

@@ -10,6 +10,13 @@ namespace {
 // Presenter remotes send Page Down and Page Up for the next and the previous slide, and "B" or
 // "." to blank the screen.
 void DesignRunMenu(frmVelmoraq& f) {
+    for (const auto& [item, name] : {std::pair{&f.menAblauf, "menAblauf"},
+                                     {&f.menAblaufPause, "menAblaufPause"},
+                                     {&f.menAblaufSchritt, "menAblaufSchritt"},
+                                     {&f.menAblaufZurueck, "menAblaufZurueck"},
+                                     {&f.menAblaufEnde, "menAblaufEnde"},
+                                     {&f.menAblaufTempo, "menAblaufTempo"}})
+        item->SetName(QString::fromLatin1(name));
     // F1 in the menu opens the help topic on controlling a run.
     f.menAblauf.HelpContextID = 140;
     f.menAblaufTempo.HelpContextID = 140;

@@ -26,8 +26,10 @@ public:
     // The marking of the timeline that the window shows instead of the present; -1 while it
     // shows the present.
     int ShownMarking = -1;
-    // The present, kept while the window shows a marking of the past.
+    // The present, kept while the window shows a marking of the past, and the last marking
+    // before it: the walk forward from there returns to the present.
     std::optional<trace::Snapshot> Present;
+    int LastPastMarking = -1;
     // True from "&Nächster Schritt" until the next marking, where the run pauses again.
     bool Stepping = false;
 
