@@ -141,6 +141,7 @@ private slots:
         add(93, "Exit", "Datei › Beenden");
         add(100, "Die Pivot-Marke", "„Mitte“");
         add(110, "Weiter", "an einem");
+        add(140, "Den Ablauf steuern", "Rückblick: Schritt 37 von 52");
     }
     void topics() {
         QFETCH(int, id);
@@ -351,7 +352,7 @@ private slots:
         QString error;
         QVERIFY2(file.Open(BuiltHelpFile, error), qPrintable(error));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 24); // the contents and 23 topics; 50 serves both tables
+        QCOMPARE(pages.size(), 25); // the contents and 24 topics; 50 serves both tables
         QSet<QString> titles;
         for (const QUrl& page : pages) {
             const QByteArray html = file.Data(page);

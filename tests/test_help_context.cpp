@@ -171,7 +171,8 @@ private slots:
         QCOMPARE(ShownTopic(), title);
     }
 
-    // Of the menus only "&Datei" has a help number; the others lead to the contents.
+    // Of the original menus only "&Datei" has a help number; the others lead to the contents.
+    // The menu "Ab&lauf" and its submenu "&Tempo" lead to the page on controlling a run.
     void f1InMenu_data() {
         QTest::addColumn<QAction*>("menu");
         QTest::addColumn<int>("command");
@@ -179,6 +180,8 @@ private slots:
         frmVelmoraq& f = **window;
         QTest::newRow("Datei") << f.menDatei.action() << 1 << "Der Programmtext";
         QTest::newRow("Bearbeiten") << f.menBearbeiten.action() << 15 << "Inhaltsverzeichnis";
+        QTest::newRow("Ablauf") << f.menAblauf.action() << 1 << "Den Ablauf steuern";
+        QTest::newRow("Tempo") << f.menAblaufTempo.action() << 1 << "Den Ablauf steuern";
     }
     void f1InMenu() {
         QFETCH(QAction*, menu);

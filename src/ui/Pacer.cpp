@@ -31,7 +31,11 @@ Pacer::Wait Pacer::Sleep(int ms) {
     const double scaled = ms * tempo_;
     RequestedMs += std::llround(scaled);
     animating_ = false;
-    return Wait{this, Kind::Sleep, scaled};
+    if (skipSleeps_ || hurry_) {
+        onSchedule_ = false;
+        return Wait{this, Kind::Sleep};
+    }
+    return Wait{this, Kind::Sleep, WaitOnSchedule(scaled)};
 }
 
 Pacer::Wait Pacer::Pump() {
@@ -39,24 +43,24 @@ Pacer::Wait Pacer::Pump() {
     return Wait{this, Kind::Pump};
 }
 
-// Frames are timed from the start of their animation, so the timer's rounding to whole
-// milliseconds never adds up.
 Pacer::Wait Pacer::Frame() {
     const double ms = FrameMs();
     AskFrameTime(ms);
     if (!animating_) {
         animating_ = true;
-        animationStart_ = clock_.nsecsElapsed() / 1e6;
         animationFrames_ = 0;
     }
-    const std::int64_t k = animationFrames_++;
-    const double end = animationStart_ + static_cast<double>(k + 1) * ms;
-    return Wait{this, Kind::Frame, std::max(0.0, end - clock_.nsecsElapsed() / 1e6),
-                ShownAtRefresh(k, tempo_)};
+    if (!ShownAtRefresh(animationFrames_++, tempo_)) {
+        // Not drawn: its time is spent waiting on the next frame that is.
+        due_ += ms;
+        return Wait{this, Kind::Frame, 0, false};
+    }
+    return Wait{this, Kind::Frame, WaitOnSchedule(ms)};
 }
 
 QCoro::Task<> Pacer::UntilReleased(const bool& halt) {
     animating_ = false;
+    onSchedule_ = false;
     while (halt)
         co_await Wait{this, Kind::Stop};
 }
@@ -73,6 +77,7 @@ void Pacer::SetTempo(double factor) {
     const double change = factor / tempo_;
     tempo_ = factor;
     animating_ = false;
+    onSchedule_ = false;
     // The wait in progress takes the new tempo for the rest of its time.
     if (pending_ && pendingKind_ != Kind::Pump) {
         if (timer_.isActive()) {
@@ -104,6 +109,7 @@ void Pacer::Pause() {
     if (paused_)
         return;
     paused_ = true;
+    onSchedule_ = false;
     if (pending_ && timer_.isActive()) {
         remainingMs_ = std::max(0.0, deadline_ - clock_.nsecsElapsed() / 1e6);
         timer_.stop();
@@ -116,6 +122,7 @@ void Pacer::Resume() {
         return;
     paused_ = false;
     animating_ = false;
+    onSchedule_ = false;
     if (pending_)
         StartTimer();
     emit Changed();
@@ -123,12 +130,14 @@ void Pacer::Resume() {
 
 void Pacer::SetSkipSleeps(bool skip) {
     skipSleeps_ = skip;
+    onSchedule_ = false;
     if (skip && pending_ && pendingKind_ == Kind::Sleep && !paused_)
         StartTimer();
 }
 
 void Pacer::SetHurry(bool hurry) {
     hurry_ = hurry;
+    onSchedule_ = false;
     if (hurry && pending_ && !paused_)
         StartTimer();
 }
@@ -161,6 +170,19 @@ void Pacer::StartTimer() {
     const double ms = atOnce ? 0 : remainingMs_;
     deadline_ = clock_.nsecsElapsed() / 1e6 + ms;
     timer_.start(static_cast<int>(std::lround(ms)));
+}
+
+// The time spent between two waits, on pumps and paints, is taken from the next wait, so a run
+// keeps to the pauses it asks for; a late run catches up gently, by half a wait at most.
+double Pacer::WaitOnSchedule(double ms) {
+    const double now = clock_.nsecsElapsed() / 1e6;
+    if (!onSchedule_) {
+        due_ = now;
+        onSchedule_ = true;
+    }
+    const double wait = std::max(due_ + ms - now, ms / 2);
+    due_ = now + wait;
+    return wait;
 }
 
 // Frame times are summed unrounded, so a long animation asks for its exact time.

@@ -86,6 +86,7 @@ private:
     void Suspend(const Wait& wait, std::coroutine_handle<> run);
     void StartTimer();
     void AskFrameTime(double ms);
+    double WaitOnSchedule(double ms);
     double RefreshRate() const;
 
     double tempo_ = 1;
@@ -105,9 +106,12 @@ private:
 
     // Frame times asked for, summed exactly so RequestedMs rounds only once.
     double frameTimes_ = 0;
-    // The animation in progress: when its first frame began and how many frames it has had.
+    // When the run is due to go on by the sleeps and frames it asked for since it last
+    // started or was held.
+    bool onSchedule_ = false;
+    double due_ = 0;
+    // The animation in progress and how many frames it has had.
     bool animating_ = false;
-    double animationStart_ = 0;
     std::int64_t animationFrames_ = 0;
 };
 
