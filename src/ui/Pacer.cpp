@@ -60,7 +60,6 @@ Pacer::Wait Pacer::Frame() {
 
 QCoro::Task<> Pacer::UntilReleased(const bool& halt) {
     animating_ = false;
-    onSchedule_ = false;
     while (halt)
         co_await Wait{this, Kind::Stop};
 }
@@ -155,6 +154,7 @@ bool Pacer::Ready(const Wait& wait) const {
 void Pacer::Suspend(const Wait& wait, std::coroutine_handle<> run) {
     if (wait.kind == Kind::Stop) {
         waitingAtStop_ = run;
+        onSchedule_ = false;
         emit Changed();
         return;
     }
