@@ -161,6 +161,7 @@ private slots:
         add(110, "Weiter", "an einem");
         add(120, "Das Menü Ansicht", "Zeiger oben");
         add(130, "Das Fenster Aufrufe", "ist nicht die Tiefe des Aufrufs");
+        add(140, "Den Ablauf steuern", "Rückblick: Schritt 37 von 52");
     }
     void topics() {
         QFETCH(int, id);

@@ -172,7 +172,8 @@ private slots:
     }
 
     // Of the designed menus only "&Datei" has a help number; the others lead to the
-    // contents. "&Ansicht" has a page of its own.
+    // contents. "&Ansicht" has a page of its own; the menu "Ab&lauf" and its submenu
+    // "&Tempo" lead to the page on controlling a run.
     void f1InMenu_data() {
         QTest::addColumn<QAction*>("menu");
         QTest::addColumn<int>("command");
@@ -181,6 +182,8 @@ private slots:
         QTest::newRow("Datei") << f.menDatei.action() << 1 << "Der Programmtext";
         QTest::newRow("Bearbeiten") << f.menBearbeiten.action() << 15 << "Inhaltsverzeichnis";
         QTest::newRow("Ansicht") << f.menAnsicht.action() << 1 << "Das Menü Ansicht";
+        QTest::newRow("Ablauf") << f.menAblauf.action() << 1 << "Den Ablauf steuern";
+        QTest::newRow("Tempo") << f.menAblaufTempo.action() << 1 << "Den Ablauf steuern";
     }
     void f1InMenu() {
         QFETCH(QAction*, menu);

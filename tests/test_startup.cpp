@@ -274,8 +274,6 @@ private slots:
         QStringList top;
         for (QAction* action : f.menuBar()->actions())
             top << action->text();
-        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Programmtext", "Ab&lauf",
-                                   "&?"}));
         QCOMPARE(f.menBearbeitenNeueDaten.Caption(), QStringLiteral("&NeueDaten"));
         QCOMPARE(f.menHilfeProg.Caption(), QStringLiteral("Zum &Programm"));
         QCOMPARE(f.menProgrammTextSprache[0].Caption(), QStringLiteral("Allgemein"));

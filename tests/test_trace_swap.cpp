@@ -65,7 +65,8 @@ private slots:
 
         const int liftFrames = 28; // Top 480, 465, ... 75
         QCOMPARE(frames.size(), liftFrames + slideFrames + liftFrames);
-        QCOMPARE(w.pacer.RequestedMs, frames.size()); // 1 ms a frame, nothing else
+        // One refresh of the screen a frame, nothing else.
+        QCOMPARE(w.pacer.RequestedMs, qRound64(frames.size() * w.pacer.FrameMs()));
         const bool neighbours = letztes == erstes + 1;
         for (int k = 0; k < liftFrames; ++k) {
             const Frame& lift = frames[k];
@@ -204,7 +205,7 @@ private slots:
         for (int z = 24; z <= 29; ++z)
             after << row(z);
         QCOMPARE(after, rows);
-        QCOMPARE(w.pacer.RequestedMs, frames + pauses);
+        QCOMPARE(w.pacer.RequestedMs, qRound64(frames * w.pacer.FrameMs()) + pauses);
         QCOMPARE(f.TauschZahl, 5);
     }
 };

@@ -4,6 +4,7 @@
 #include "app/Shutdown.h"
 #include "calls/CallsWindow.h"
 #include "calls/WireCalls.h"
+#include "control/WireControl.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
@@ -26,8 +27,8 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
       mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
       mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuAblauf(new QMenu(this)),
-      mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)), mnuProg(new QMenu(this)),
-      menDatei(menuBar(), mnuDatei),
+      mnuTempo(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
+      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
       menDateiArbeitsblatt(mnuDatei, QStringLiteral("&Arbeitsblatt …")),
       menDateiProtokollSpeichern(mnuDatei, QStringLiteral("&Protokoll speichern …")),
       menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
@@ -55,8 +56,13 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menProgrammTextSprache(
           QStringLiteral("menProgrammTextSprache"),
           std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
-      menAblauf(menuBar(), mnuAblauf), menHilfe(menuBar(), mnuHilfe),
-      menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
+      menAblauf(menuBar(), mnuAblauf), menAblaufPause(mnuAblauf, QStringLiteral("&Pause")),
+      menAblaufSchritt(mnuAblauf, QStringLiteral("&Nächster Schritt")),
+      menAblaufZurueck(mnuAblauf, QStringLiteral("Schritt &zurück")),
+      menAblaufEnde(mnuAblauf, QStringLiteral("Bis zum &Ende")),
+      menAblaufTempo(mnuAblauf, mnuTempo),
+      menAblaufTempoStufe(QStringLiteral("menAblaufTempoStufe"),
+                          std::make_unique<ui::MenuItem>(mnuTempo, QStringLiteral("Sehr langsam"))),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
       menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
       menHilfeThemen(mnuHilfe, mnuThemen),
@@ -84,7 +90,10 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     menAnsichtNormalgroesse.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
     mnuAblauf->setTitle(QStringLiteral("Ab&lauf"));
+    mnuAblauf->insertSeparator(menAblaufEnde.action());
+    mnuAblauf->insertSeparator(menAblaufTempo.action());
     mnuAblauf->insertSeparator(menAblaufAufrufe.action());
+    mnuTempo->setTitle(QStringLiteral("&Tempo"));
     mnuHilfe->setTitle(QStringLiteral("&?"));
     mnuThemen->setTitle(QStringLiteral("&Themen"));
     mnuProg->setTitle(QStringLiteral("Zum &Programm"));
@@ -122,6 +131,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireHelp(*this);
     WireView(*this);
     WireSheets(*this);
+    WireControl(*this);
     WireCalls(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();

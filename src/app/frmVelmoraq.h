@@ -56,6 +56,7 @@ private:
     QMenu* const mnuAnsicht;
     QMenu* const mnuProgrammText;
     QMenu* const mnuAblauf;
+    QMenu* const mnuTempo;
     QMenu* const mnuHilfe;
     QMenu* const mnuThemen;
     QMenu* const mnuProg;
@@ -125,6 +126,12 @@ public:
     ui::MenuItem menProgrammText;
     ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
     ui::MenuItem menAblauf;
+    ui::MenuItem menAblaufPause;
+    ui::MenuItem menAblaufSchritt;
+    ui::MenuItem menAblaufZurueck;
+    ui::MenuItem menAblaufEnde;
+    ui::MenuItem menAblaufTempo;
+    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;

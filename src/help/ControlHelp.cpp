@@ -23,7 +23,7 @@ void ShowControlHelp(frmVelmoraq& f, int helpId) {
 void WireControlHelp(frmVelmoraq& f) {
     auto* help = new ui::ContextHelp(f, {&f.menDatei, &f.menBearbeiten, &f.menBearbeitenNeueDaten,
                                          &f.menAnsicht, &f.menProgrammText, &f.menAblauf,
-                                         &f.menHilfe,
-                                         &f.menHilfeThemen, &f.menHilfeProg});
+                                         &f.menAblaufTempo, &f.menHilfe, &f.menHilfeThemen,
+                                         &f.menHilfeProg});
     help->ShowHelp = [&f](int helpId) { ShowControlHelp(f, helpId); };
 }

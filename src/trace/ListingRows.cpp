@@ -66,7 +66,8 @@ QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
     AnnounceMarkedRow(f, z);
     MarkPastTexts(f);
     emit f.run.Marked(z);
-    if (f.chkStop[z].Value() == 1) {
+    // A run finishing to the end ignores its stops.
+    if (f.chkStop[z].Value() == 1 && !f.pacer.Hurrying()) {
         f.Halt = true;
         f.cmdWeiter.SetEnabled(true);
     }

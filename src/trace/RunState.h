@@ -2,12 +2,16 @@
 
 #include "trace/CallTree.h"
 #include "trace/PastTexts.h"
+#include "trace/Snapshot.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <vector>
 
-// The traced run beside the program state: whether one is going, the calls it has made, and
-// signals that let views and tests follow it. The run works the same with nobody listening.
+// The traced run beside the program state: whether one is going, the calls it has made, what
+// the window showed at each marking, and signals that let views and tests follow it. The run
+// works the same with nobody listening.
 class RunState : public QObject {
     Q_OBJECT
 
@@ -23,8 +27,23 @@ public:
     // Where the numbers the next run sorts came from, as the table of runs names them.
     QString NumbersSource;
 
-    // The calls as the window shows them.
-    const trace::CallTree& ShownCalls() const { return Calls; }
+    // What the window showed at each marking of the current or last run, oldest first.
+    std::vector<trace::Snapshot> Timeline;
+    // The marking of the timeline that the window shows instead of the present; -1 while it
+    // shows the present.
+    int ShownMarking = -1;
+    // The present, kept while the window shows a marking of the past, and the last marking
+    // before it: the walk forward from there returns to the present.
+    std::optional<trace::Snapshot> Present;
+    int LastPastMarking = -1;
+    // True from "&Nächster Schritt" until the next marking, where the run pauses again.
+    bool Stepping = false;
+
+    // The calls as far as the window shows them: those of the marking shown from the
+    // timeline, else those of the run.
+    const trace::CallTree& ShownCalls() const {
+        return ShownMarking < 0 ? Calls : Timeline[static_cast<std::size_t>(ShownMarking)].calls;
+    }
 
 signals:
     void Started();
@@ -34,6 +53,6 @@ signals:
     void Frame();
     // The run has shown its result.
     void Finished();
-    // The window starts or stops showing a recorded marking.
+    // The window began or ceased to show a marking of the timeline, or shows another one.
     void Shown();
 };

@@ -174,6 +174,10 @@ void Control::ZOrder(int position) {
         widget_->lower();
 }
 
+int Control::StackPosition() const {
+    return static_cast<int>(widget_->parentWidget()->children().indexOf(widget_.data()));
+}
+
 void Control::SetWhatsThisHelpID(int id) {
     whatsThisHelpID_ = id;
     widget_->setProperty("WhatsThisHelpID", id);
@@ -607,6 +611,10 @@ bool MenuItem::Visible() const {
 }
 void MenuItem::SetVisible(bool visible) {
     action_->setVisible(visible);
+}
+
+void MenuItem::SetShortcuts(const QList<QKeySequence>& keys) {
+    action_->setShortcuts(keys);
 }
 
 std::unique_ptr<MenuItem> MenuItem::Clone() const {

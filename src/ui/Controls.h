@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -82,6 +84,8 @@ public:
 
     // 0 brings the control to the front, 1 sends it to the back.
     void ZOrder(int position = 0);
+    // Rank among the controls of its container, 0 at the back.
+    int StackPosition() const;
     void SetFocus();
 
 protected:
@@ -259,6 +263,8 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const;
     void SetVisible(bool visible);
+    // Keys that choose the item; the menu shows the first one.
+    void SetShortcuts(const QList<QKeySequence>& keys);
 
     // A copy added to the same menu after the last item, hidden.
     std::unique_ptr<MenuItem> Clone() const;

@@ -1,0 +1,121 @@
+#include "control/RunControl.h"
+
+#include "app/frmVelmoraq.h"
+#include "control/Review.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every tempo scales all pauses of a run alike, by its pause of a marked row against the
+// designed one.
+double TempoFactor(int Index) {
+    constexpr double designedRowMs = 800;
+    return Tempos[static_cast<std::size_t>(Index)].rowMs / designedRowMs;
+}
+
+const QString TitleSeparator = u" – "_s;
+
+void ShowRunStatus(frmVelmoraq& f) {
+    QString title = f.windowTitle().section(TitleSeparator, 0, 0);
+    if (Reviewing(f))
+        title += TitleSeparator + u"Rückblick: Schritt %1 von %2"_s.arg(f.run.ShownMarking + 1)
+                                      .arg(f.run.Timeline.size());
+    else if (f.pacer.Paused())
+        title += TitleSeparator + u"Angehalten"_s;
+    f.setWindowTitle(title);
+}
+
+// Plain pacing: no step pending, no sleep skipped, no hurry.
+void PaceAsDesigned(frmVelmoraq& f) {
+    f.run.Stepping = false;
+    f.pacer.SetSkipSleeps(false);
+    f.pacer.SetHurry(false);
+}
+
+} // namespace
+
+void menAblaufPause_Click(frmVelmoraq& f) {
+    if (!f.run.Running)
+        return;
+    PaceAsDesigned(f);
+    if (f.pacer.Paused() || Reviewing(f)) {
+        ReturnToPresent(f);
+        f.pacer.Resume();
+    } else {
+        f.pacer.Pause();
+    }
+}
+
+// The rest of the current pause is skipped: the step shows the next marking at once,
+// with the swap animation between the two at the chosen tempo.
+void menAblaufSchritt_Click(frmVelmoraq& f) {
+    if (!f.run.Running)
+        return;
+    if (Reviewing(f)) {
+        StepForward(f);
+        return;
+    }
+    f.run.Stepping = true;
+    f.pacer.SetSkipSleeps(true);
+    if (f.Halt)
+        f.cmdWeiter.Press();
+    f.pacer.Resume();
+}
+
+void menAblaufEnde_Click(frmVelmoraq& f) {
+    if (!f.run.Running)
+        return;
+    ReturnToPresent(f);
+    PaceAsDesigned(f);
+    f.pacer.SetHurry(true);
+    if (f.Halt)
+        f.cmdWeiter.Press();
+    f.pacer.Resume();
+}
+
+void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index) {
+    f.pacer.SetTempo(TempoFactor(Index));
+}
+
+void RunStarted(frmVelmoraq& f) {
+    f.run.Timeline.clear();
+    f.run.ShownMarking = -1;
+    f.run.Present.reset();
+    f.run.LastPastMarking = -1;
+    PaceAsDesigned(f);
+    ShowRunControls(f);
+}
+
+void RunMarked(frmVelmoraq& f) {
+    f.run.Timeline.push_back(Capture(f));
+    if (f.run.Stepping) {
+        f.run.Stepping = false;
+        f.pacer.SetSkipSleeps(false);
+        f.pacer.Pause();
+    }
+    ShowRunControls(f);
+}
+
+void RunFinished(frmVelmoraq& f) {
+    PaceAsDesigned(f);
+    ShowRunControls(f);
+}
+
+void RunHeldOrReleased(frmVelmoraq& f) {
+    if (!f.pacer.Holding())
+        ReturnToPresent(f);
+    ShowRunControls(f);
+}
+
+void ShowRunControls(frmVelmoraq& f) {
+    const bool running = f.run.Running;
+    f.menAblaufPause.SetEnabled(running);
+    f.menAblaufPause.SetCaption(f.pacer.Paused() || Reviewing(f) ? u"&Fortsetzen"_s : u"&Pause"_s);
+    f.menAblaufSchritt.SetEnabled(running);
+    f.menAblaufZurueck.SetEnabled(running && f.pacer.Holding() && CanStepBack(f));
+    f.menAblaufEnde.SetEnabled(running);
+    for (int i = 0; i < static_cast<int>(Tempos.size()); ++i)
+        f.menAblaufTempoStufe[i].SetChecked(TempoFactor(i) == f.pacer.Tempo());
+    ShowRunStatus(f);
+}

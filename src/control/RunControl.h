@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+class frmVelmoraq;
+
+// The menu "Ab&lauf": a run can be paused and resumed, carried out one marking at a time,
+// finished at once, and paced at five tempos.
+
+// "&Pause" halts the run at once; "&Fortsetzen" goes on exactly there, from the past by way
+// of the present.
+void menAblaufPause_Click(frmVelmoraq& f);
+// "&Nächster Schritt": in the past, the next marking; else the run goes on to its next
+// marking and pauses there. At a stop it goes on as "&Weiter" does.
+void menAblaufSchritt_Click(frmVelmoraq& f);
+// "Bis zum &Ende": the run finishes at once, without pauses, animation or stops.
+void menAblaufEnde_Click(frmVelmoraq& f);
+// "&Tempo": Index 0 "Sehr langsam" to 4 "Sehr schnell".
+void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index);
+
+// The choices of "&Tempo", by the pause of a marked row; "Normal" is the designed pace.
+struct Tempo {
+    const char* caption;
+    int rowMs;
+};
+inline constexpr std::array<Tempo, 5> Tempos = {{{"Sehr langsam", 3000},
+                                                 {"Langsam", 1600},
+                                                 {"Normal", 800},
+                                                 {"Schnell", 300},
+                                                 {"Sehr schnell", 100}}};
+
+// Followers of the run: a new timeline at the start, a record and the end of a step at
+// each marking, and plain pacing at the end.
+void RunStarted(frmVelmoraq& f);
+void RunMarked(frmVelmoraq& f);
+void RunFinished(frmVelmoraq& f);
+// A run that is released goes on in the present.
+void RunHeldOrReleased(frmVelmoraq& f);
+
+// Enables the items as the run allows, names the pause item, checks the tempo and says in
+// the window title when the run is paused or the window shows the past.
+void ShowRunControls(frmVelmoraq& f);
