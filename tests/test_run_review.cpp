@@ -59,6 +59,7 @@ void ShowPascal(frmVelmoraq& f) {
     for (int k = 0; k <= f.menProgrammTextSprache.UBound(); ++k)
         if (f.menProgrammTextSprache[k].Caption() == u"Pascal"_s)
             Choose(f.menProgrammTextSprache[k]);
+    QCOMPARE(f.txtCode[0].Text(), u"    Programmtext: Pascal"_s);
 }
 
 // The text of column c (0 the code) in a row of WindowView.
@@ -194,8 +195,9 @@ private slots:
     void workingInThePast() {
         QFETCH(QString, action);
         TestWindow w([](const QString& appPath) {
-            QFile::copy(PfadDatei(QStringLiteral(VELMORAQ_BUILD_DIR), u"Pascal.PLC"_s),
-                        PfadDatei(appPath, u"Pascal.PLC"_s));
+            QVERIFY(QFile::copy(
+                PfadDatei(QStringLiteral(VELMORAQ_SOURCE_DIR "/assets/languages"), u"Pascal.PLC"_s),
+                PfadDatei(appPath, u"Pascal.PLC"_s)));
         });
         frmVelmoraq& f = *w;
         ShowNumbers(f, Unfavourable);
