@@ -78,12 +78,17 @@ QAccessibleInterface* AccessibleCalls(const QString& className, QObject* object)
 
 CallNode::CallNode(QWidget* parent) : QWidget(parent) {}
 
+// A screen reader hears of every change of name or description, so only changes are set.
 void CallNode::Show(const trace::Call& call, CallState state) {
+    const QString name = CallName(call);
+    const QString description = StateText(state);
+    if (name == accessibleName() && description == accessibleDescription())
+        return;
     call_ = call;
     state_ = state;
-    setAccessibleName(CallName(call));
-    setAccessibleDescription(StateText(state));
-    setToolTip(CallName(call) + u" – "_s + StateText(state));
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    setToolTip(name + u" – "_s + description);
     update();
 }
 

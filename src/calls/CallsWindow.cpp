@@ -7,7 +7,6 @@
 #include "ui/Controls.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -54,13 +53,13 @@ CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     setProperty("WhatsThisHelpID", HelpTopic);
     setFont(ui::ToQFont({9, false}));
 
-    auto* counters = new QGridLayout;
+    auto* counters = new QVBoxLayout;
     for (std::size_t i = 0; i < counters_.size(); ++i) {
         counters_[i] = new QLabel(this);
         counters_[i]->setObjectName(QString::fromLatin1(CounterNames[i]));
-        counters->addWidget(counters_[i], int(i), 0);
+        counters->addWidget(counters_[i]);
     }
-    counters->setRowStretch(int(counters_.size()), 1);
+    counters->addStretch(1);
     auto* runsTitle = new QLabel(u"Bisherige Läufe"_s, this);
     runsTitle->setBuddy(runs_);
     auto* runs = new QVBoxLayout;

@@ -24,7 +24,7 @@ trace::Author Now(const frmVelmoraq& f) {
 }
 
 // Only grey is ever changed back: with the switch off, the colours stay as the run set them.
-void Colour(ui::TextBox& box, bool past) {
+void ShowAsPast(ui::TextBox& box, bool past) {
     if (past)
         box.SetForeColor(ui::Grey);
     else if (box.ForeColor() == ui::Grey)
@@ -43,7 +43,7 @@ bool IsPast(Author written, Author now) {
 
 void NoteWritten(frmVelmoraq& f, trace::Column column, int z) {
     f.run.Past.written[z][static_cast<int>(column)] = Now(f);
-    Colour(Box(f, column, z), false);
+    ShowAsPast(Box(f, column, z), false);
 }
 
 void MarkPastTexts(frmVelmoraq& f) {
@@ -58,7 +58,7 @@ void RepaintPastTexts(frmVelmoraq& f) {
             continue;
         for (auto column : {trace::Column::Erg1, trace::Column::Erg2, trace::Column::Ebene}) {
             const trace::Author written = past.written[z][static_cast<int>(column)];
-            Colour(Box(f, column, z), past.dim && trace::IsPast(written, past.now));
+            ShowAsPast(Box(f, column, z), past.dim && trace::IsPast(written, past.now));
         }
     }
 }
