@@ -1,4 +1,4 @@
-#include "listing/PfadDatei.h"
+#include "common/PfadDatei.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"

@@ -116,7 +116,7 @@ private slots:
         frmVelmoraq& f = *w;
         Choose(f.menBearbeitenGuenstigeDaten);
         QTest::mouseClick(f.cmdSort.widget(), Qt::LeftButton);
-        QVERIFY(!RunInProgress(f));
+        QVERIFY(!f.run.Running);
         QTest::mouseClick(f.cmdTest.widget(), Qt::LeftButton);
         QCOMPARE(f.lblTest.Caption(), u"Sortierung Ok!"_s);
 

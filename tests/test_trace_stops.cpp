@@ -88,7 +88,7 @@ private slots:
             QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
         cmdSort_Click(f);
         int stops = 0;
-        while (RunInProgress(f)) {
+        while (f.run.Running) {
             QVERIFY(f.Halt);
             QVERIFY(f.cmdWeiter.Enabled());
             ++stops;

@@ -1,6 +1,7 @@
 #include "common/PfadDatei.h"
 #include "support/AccessibilityBus.h"
 #include "support/TestWindow.h"
+#include "support/TraceObserver.h"
 
 #include "trace/RunState.h"
 

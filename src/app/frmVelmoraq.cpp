@@ -63,6 +63,7 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
       menAblaufTempo(mnuAblauf, mnuTempo),
       menAblaufTempoStufe(QStringLiteral("menAblaufTempoStufe"),
                           std::make_unique<ui::MenuItem>(mnuTempo, QStringLiteral("Sehr langsam"))),
+      menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
       menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
       menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
       menHilfeThemen(mnuHilfe, mnuThemen),
