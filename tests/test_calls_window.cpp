@@ -77,7 +77,8 @@ private slots:
         QStringList top;
         for (QAction* action : f.menuBar()->actions())
             top << action->text();
-        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Programmtext", "Ab&lauf", "&?"}));
+        QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Programmtext", "Ab&lauf",
+                                   "&?"}));
         QAction* item = f.menAblaufAufrufe.action();
         QCOMPARE(item->text(), u"&Aufrufe"_s);
         QCOMPARE(item->shortcut(), QKeySequence(u"Ctrl+Shift+A"_s));
@@ -88,9 +89,10 @@ private slots:
         QVERIFY(f.menAblaufAbblenden.action()->isChecked());
         // Both come after a separator, at the end of the menu.
         const QList<QAction*> items = f.menAblauf.action()->menu()->actions();
-        QCOMPARE(items.size(), 3);
-        QVERIFY(items[0]->isSeparator());
-        QCOMPARE(items[1], item);
+        QVERIFY(items.size() >= 3);
+        QVERIFY(items[items.size() - 3]->isSeparator());
+        QCOMPARE(items[items.size() - 2], item);
+        QCOMPARE(items.last(), f.menAblaufAbblenden.action());
 
         item->trigger();
         QVERIFY(f.frmAufrufe->isVisible());

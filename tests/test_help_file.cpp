@@ -66,7 +66,7 @@ private slots:
 
         QCOMPARE(TitleOf(file, file.Contents()), QStringLiteral("Inhaltsverzeichnis"));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 24);
+        QCOMPARE(pages.size(), 28);
         QVERIFY(pages.contains(file.Contents()));
         for (const QUrl& page : pages)
             QVERIFY2(!TitleOf(file, page).isEmpty(), qPrintable(page.toString()));

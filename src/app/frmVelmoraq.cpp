@@ -172,7 +172,7 @@ void frmVelmoraq::ApplyOuterSize() {
 void frmVelmoraq::ApplyMenuZoom() {
     menuBar()->setFont(ui::ZoomedFont(menuBar()));
     for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
-                        mnuHilfe, mnuThemen, mnuProg})
+                        mnuAblauf, mnuTempo, mnuHilfe, mnuThemen, mnuProg})
         menu->setFont(ui::ZoomedFont(menu));
 }
 
