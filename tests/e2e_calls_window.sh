@@ -6,22 +6,10 @@
 set -u
 binary=${1:?usage: e2e_calls_window.sh <path-to-velmoraq>}
 
-for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
+source "$(dirname "$0")/support/e2e.sh"
+require_tools xvfb-run xdotool import convert
+run_inside_xvfb 90 bash "$0" "$binary"
 
-if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
-    status=$?
-    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
-    exit "$status"
-fi
-
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
 
 visible_calls_window() {
     xdotool search --onlyvisible --name '^Aufrufe$' 2>/dev/null | head -n 1

@@ -5,24 +5,13 @@
 set -u
 binary=${1:?usage: e2e_window_manager.sh <path-to-velmoraq>}
 
-for tool in xvfb-run xdotool xwininfo xprop openbox; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
-
-if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-    E2E_INSIDE_XVFB=1 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$binary"
-    status=$?
-    [ "$status" -eq 124 ] && echo "FAIL: timed out after 90 s"
-    exit "$status"
-fi
+source "$(dirname "$0")/support/e2e.sh"
+require_tools xvfb-run xdotool xwininfo xprop openbox
+run_inside_xvfb 90 bash "$0" "$binary"
 
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null; }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
