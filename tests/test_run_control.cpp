@@ -281,6 +281,40 @@ private slots:
         CompareOutcome(OutcomeOf(f), Paced(numbers, stopRow, einzel));
     }
 
+    // A window closed while its run waits (paused in a swap, at a stop, or both) takes the
+    // run to its end first, so no part of it is left suspended.
+    void closingMidRunFinishesIt_data() {
+        QTest::addColumn<int>("stopRow");
+        QTest::addColumn<int>("pauseAtFrame");
+        QTest::newRow("paused in a swap") << 0 << 70;
+        QTest::newRow("at a stop on row 8") << 8 << 0;
+        QTest::newRow("at a stop on row 2, then paused") << 2 << -1;
+    }
+
+    void closingMidRunFinishesIt() {
+        QFETCH(int, stopRow);
+        QFETCH(int, pauseAtFrame);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowNumbers(f, Unfavourable);
+        Trace trace;
+        Follow(f, trace);
+        if (stopRow > 0)
+            f.chkStop[stopRow].SetValue(1);
+        if (pauseAtFrame > 0)
+            AtMoment(f, trace, {Moment::Frame, pauseAtFrame}, [&] { Choose(f.menAblaufPause); });
+        bool finished = false;
+        QObject::connect(&f.run, &RunState::Finished, [&finished] { finished = true; });
+        cmdSort_Click(f);
+        if (pauseAtFrame < 0)
+            Choose(f.menAblaufPause);
+        QVERIFY(f.run.Running);
+
+        w.window.reset();
+        QVERIFY(finished);
+        QVERIFY(!w.pacer.Holding());
+    }
+
     // Each tempo scales every pause a run asks for, rows, swap ends and frames alike.
     void tempoScalesPauses_data() {
         QTest::addColumn<int>("index");

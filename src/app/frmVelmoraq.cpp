@@ -4,6 +4,7 @@
 #include "app/Shutdown.h"
 #include "calls/CallsWindow.h"
 #include "calls/WireCalls.h"
+#include "control/RunControl.h"
 #include "control/WireControl.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
@@ -140,7 +141,9 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     });
 }
 
-frmVelmoraq::~frmVelmoraq() = default;
+frmVelmoraq::~frmVelmoraq() {
+    FinishRunNow(*this);
+}
 
 double frmVelmoraq::Width() const {
     return outerWidth_;

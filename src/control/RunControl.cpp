@@ -74,6 +74,14 @@ void menAblaufEnde_Click(frmVelmoraq& f) {
     f.pacer.Resume();
 }
 
+void FinishRunNow(frmVelmoraq& f) {
+    if (!f.run.Running)
+        return;
+    f.pacer.SetHurry(true);
+    f.Halt = false;
+    f.pacer.ResumeNow();
+}
+
 void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index) {
     f.pacer.SetTempo(TempoFactor(Index));
 }

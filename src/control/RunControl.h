@@ -15,6 +15,9 @@ void menAblaufPause_Click(frmVelmoraq& f);
 void menAblaufSchritt_Click(frmVelmoraq& f);
 // "Bis zum &Ende": the run finishes at once, without pauses, animation or stops.
 void menAblaufEnde_Click(frmVelmoraq& f);
+// A run still going when the window closes is finished on the spot, so nothing of it is left
+// suspended.
+void FinishRunNow(frmVelmoraq& f);
 // "&Tempo": Index 0 "Sehr langsam" to 4 "Sehr schnell".
 void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index);
 

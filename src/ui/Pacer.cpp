@@ -141,6 +141,14 @@ void Pacer::SetHurry(bool hurry) {
         StartTimer();
 }
 
+void Pacer::ResumeNow() {
+    paused_ = false;
+    timer_.stop();
+    const auto run = pending_ ? std::exchange(pending_, {}) : std::exchange(waitingAtStop_, {});
+    if (run)
+        run.resume();
+}
+
 bool Pacer::Ready(const Wait& wait) const {
     if (wait.kind == Kind::Stop || paused_)
         return false;

@@ -69,6 +69,9 @@ public:
     // While set, every wait but a stop ends at once: no pauses, no animation.
     bool Hurrying() const { return hurry_; }
     void SetHurry(bool hurry);
+    // Resumes the waiting run here and now instead of from the event loop: in a hurry and
+    // released, it then goes on to its end before this returns.
+    void ResumeNow();
 
     // Sum of the sleeps and frame times asked for, in milliseconds.
     std::int64_t RequestedMs = 0;
