@@ -3,6 +3,7 @@
 #include "support/TestWindow.h"
 
 #include "data/Shuffle.h"
+#include "support/RunDriver.h"
 #include "trace/QuickSort.h"
 #include "trace/SortRun.h"
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-using Numbers = QList<int>;
 
 struct Node {
     int min;
@@ -72,13 +71,6 @@ std::vector<Node> NodesOf(const trace::CallTree& tree) {
         nodes.push_back({call.min, call.max, call.depth, call.pivot});
     return nodes;
 }
-
-const Numbers Favourable{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008,
-                         1007, 1006, 1005, 1004, 1003, 1002, 1001};
-const Numbers Unfavourable{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
-                           1008, 1009, 1010, 1011, 1012, 1013, 1014};
-const Numbers WorstCase{1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-                        1008, 1009, 1004, 1003, 1012, 1006, 1014};
 
 } // namespace
 
@@ -146,7 +138,7 @@ private slots:
         QCOMPARE(counts.deepest, deepest);
         QCOMPARE(counts.depth, 0);
         QCOMPARE(tree.Current(), -1);
-        QCOMPARE(Numbers(f.Daten.begin(), f.Daten.end()), plain.a);
+        QCOMPARE(DatenOf(f), plain.a);
         // Each call hangs under the last open call one level up: its caller.
         for (std::size_t i = 0; i < tree.Nodes().size(); ++i) {
             const trace::Call& call = tree.Nodes()[i];
@@ -163,7 +155,7 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         Neu(f, 4711);
-        PlainSort plain{Numbers(f.Daten.begin(), f.Daten.end())};
+        PlainSort plain{DatenOf(f)};
         plain.Sort(0, 14, 1);
         cmdSort_Click(f);
         QCOMPARE(NodesOf(f.run.Calls), plain.nodes);

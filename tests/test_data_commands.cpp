@@ -1,5 +1,7 @@
 // The data commands: "&Neu erzeugen" (button and menu), the two presets, and "&Testen".
 #include "support/TestWindow.h"
+
+#include "support/RunDriver.h"
 #include "trace/ListingRows.h"
 
 #include <QAction>
@@ -8,9 +10,7 @@
 
 namespace {
 
-using Row = QList<int>;
-
-enum Command { NeuButton, NeuMenu, Favourable, Unfavourable, WorstCase };
+enum Command { NeuButton, NeuMenu, FavourableMenu, UnfavourableMenu, WorstCaseMenu };
 
 void Run(frmVelmoraq& f, int command) {
     switch (command) {
@@ -20,13 +20,13 @@ void Run(frmVelmoraq& f, int command) {
     case NeuMenu:
         f.menBearbeitenNeuErzeugen.action()->trigger();
         break;
-    case Favourable:
+    case FavourableMenu:
         f.menBearbeitenGuenstigeDaten.action()->trigger();
         break;
-    case Unfavourable:
+    case UnfavourableMenu:
         f.menBearbeitenUnGuenstigeDaten.action()->trigger();
         break;
-    case WorstCase:
+    case WorstCaseMenu:
         f.menBearbeitenSchlechtesterFall.action()->trigger();
         break;
     }
@@ -36,16 +36,12 @@ void AddCommandRows() {
     QTest::addColumn<int>("command");
     QTest::newRow("Neu erzeugen, button") << int(NeuButton);
     QTest::newRow("Neu erzeugen, menu item") << int(NeuMenu);
-    QTest::newRow("Günstige Daten") << int(Favourable);
-    QTest::newRow("Ungünstige Daten") << int(Unfavourable);
-    QTest::newRow("Schlechtester Fall") << int(WorstCase);
+    QTest::newRow("Günstige Daten") << int(FavourableMenu);
+    QTest::newRow("Ungünstige Daten") << int(UnfavourableMenu);
+    QTest::newRow("Schlechtester Fall") << int(WorstCaseMenu);
 }
 
-Row Daten(const frmVelmoraq& f) {
-    return Row(f.Daten.begin(), f.Daten.end());
-}
-
-void SetDaten(frmVelmoraq& f, const Row& row) {
+void SetDaten(frmVelmoraq& f, const Numbers& row) {
     std::copy(row.begin(), row.end(), f.Daten.begin());
 }
 
@@ -53,7 +49,7 @@ void SetDaten(frmVelmoraq& f, const Row& row) {
 // "&Sortieren" disabled, every listing row written.
 void LeaveAsAfterARun(frmVelmoraq& f) {
     for (int i = 0; i <= 14; ++i)
-        f.lblElement[i].SetBackColor(0x0080C0FF);
+        f.lblElement[i].SetBackColor(Finished);
     f.lblZeiger[0].SetCaption(QStringLiteral(" Ok "));
     f.lblZeiger[1].SetCaption(QStringLiteral(" Ok "));
     f.lblTest.SetCaption(QStringLiteral("Sortierung Ok!"));
@@ -91,7 +87,7 @@ private slots:
 
         for (int i = 0; i <= 14; ++i) {
             QCOMPARE(f.lblElement[i].Caption(), QString::number(f.Daten[i]));
-            QCOMPARE(f.lblElement[i].BackColor(), 0x00FFFFFF);
+            QCOMPARE(f.lblElement[i].BackColor(), White);
         }
         QCOMPARE(f.lblTest.Caption(), QString());
         QVERIFY(f.cmdSort.Enabled());
@@ -134,51 +130,46 @@ private slots:
 
     void presetsGiveTheirRows_data() {
         QTest::addColumn<int>("command");
-        QTest::addColumn<Row>("row");
-        QTest::newRow("Günstige Daten")
-            << int(Favourable) << Row{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008,
-                                      1007, 1006, 1005, 1004, 1003, 1002, 1001};
-        QTest::newRow("Ungünstige Daten")
-            << int(Unfavourable) << Row{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
-                                        1008, 1009, 1010, 1011, 1012, 1013, 1014};
-        QTest::newRow("Schlechtester Fall")
-            << int(WorstCase) << Row{1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-                                     1008, 1009, 1004, 1003, 1012, 1006, 1014};
+        QTest::addColumn<Numbers>("row");
+        QTest::newRow("Günstige Daten") << int(FavourableMenu) << Favourable;
+        QTest::newRow("Ungünstige Daten") << int(UnfavourableMenu) << Unfavourable;
+        QTest::newRow("Schlechtester Fall") << int(WorstCaseMenu) << WorstCase;
     }
 
     void presetsGiveTheirRows() {
         QFETCH(int, command);
-        QFETCH(Row, row);
+        QFETCH(Numbers, row);
         TestWindow w;
         frmVelmoraq& f = *w;
-        SetDaten(f, Row(15, 1));
+        SetDaten(f, Numbers(15, 1));
         Run(f, command);
-        QCOMPARE(Daten(f), row);
+        QCOMPARE(DatenOf(f), row);
     }
 
     void testen_data() {
-        QTest::addColumn<Row>("row");
+        QTest::addColumn<Numbers>("row");
         QTest::addColumn<QString>("verdict");
         const QString ok = QStringLiteral("Sortierung Ok!");
         const QString notSorted = QStringLiteral("Nicht sortiert!");
-        QTest::newRow("ascending") << Row{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << ok;
+        QTest::newRow("ascending")
+            << Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << ok;
         QTest::newRow("equal neighbours")
-            << Row{1, 2, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 10, 10, 11} << ok;
-        QTest::newRow("fifteen equal") << Row(15, 1008) << ok;
+            << Numbers{1, 2, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 10, 10, 11} << ok;
+        QTest::newRow("fifteen equal") << Numbers(15, 1008) << ok;
         QTest::newRow("negatives ascending")
-            << Row{-999, -50, -5, -1, 0, 0, 1, 2, 3, 40, 41, 500, 999, 1000, 9999} << ok;
+            << Numbers{-999, -50, -5, -1, 0, 0, 1, 2, 3, 40, 41, 500, 999, 1000, 9999} << ok;
         QTest::newRow("first two exchanged")
-            << Row{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << notSorted;
+            << Numbers{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << notSorted;
         QTest::newRow("last two exchanged")
-            << Row{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14} << notSorted;
+            << Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14} << notSorted;
         QTest::newRow("one step down in the middle")
-            << Row{1, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12, 13, 14, 15} << notSorted;
+            << Numbers{1, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12, 13, 14, 15} << notSorted;
         QTest::newRow("descending")
-            << Row{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << notSorted;
+            << Numbers{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << notSorted;
     }
 
     void testen() {
-        QFETCH(Row, row);
+        QFETCH(Numbers, row);
         QFETCH(QString, verdict);
         TestWindow w;
         frmVelmoraq& f = *w;
@@ -191,7 +182,7 @@ private slots:
         QTest::mouseClick(f.cmdTest.widget(), Qt::LeftButton);
 
         QCOMPARE(f.lblTest.Caption(), verdict);
-        QCOMPARE(Daten(f), row);
+        QCOMPARE(DatenOf(f), row);
         for (int i = 0; i <= 14; ++i)
             QCOMPARE(f.lblElement[i].Caption(), cells[i]);
     }

@@ -1,6 +1,7 @@
 // The shuffle "Neu": it only reorders the numbers, and with fixed seeds its draws and
 // results have the expected spread.
 #include "data/Shuffle.h"
+#include "support/RunDriver.h"
 #include "support/TestWindow.h"
 
 #include <QTest>
@@ -10,21 +11,8 @@
 
 namespace {
 
-using Row = QList<int>;
-
-Row Daten(const frmVelmoraq& f) {
-    return Row(f.Daten.begin(), f.Daten.end());
-}
-
-Row Sorted(Row row) {
+Numbers Sorted(Numbers row) {
     std::sort(row.begin(), row.end());
-    return row;
-}
-
-Row Ascending() {
-    Row row;
-    for (int i = 0; i <= 14; ++i)
-        row << 1001 + i;
     return row;
 }
 
@@ -37,12 +25,12 @@ private slots:
     void startUpShowsAShuffledRow() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        QCOMPARE(Sorted(Daten(f)), Ascending());
+        QCOMPARE(Sorted(DatenOf(f)), Ascending);
         // 1 in 15! that a shuffle keeps the order: this fails only when none ran.
-        QVERIFY(Daten(f) != Ascending());
+        QVERIFY(DatenOf(f) != Ascending);
         for (int i = 0; i <= 14; ++i) {
             QCOMPARE(f.lblElement[i].Caption(), QString::number(f.Daten[i]));
-            QCOMPARE(f.lblElement[i].BackColor(), 0x00FFFFFF);
+            QCOMPARE(f.lblElement[i].BackColor(), White);
         }
         QCOMPARE(f.lblZeiger[0].Caption(), QStringLiteral("min"));
         QCOMPARE(f.lblZeiger[1].Caption(), QStringLiteral("max"));
@@ -50,22 +38,22 @@ private slots:
     }
 
     void shuffleKeepsTheNumbers_data() {
-        QTest::addColumn<Row>("row");
-        QTest::newRow("the start-up numbers") << Ascending();
+        QTest::addColumn<Numbers>("row");
+        QTest::newRow("the start-up numbers") << Ascending;
         QTest::newRow("duplicates and negatives")
-            << Row{7, -3, 7, 0, 9999, 12, 5, 5, 5, 1, -999, 3, 4, 6, 8};
-        QTest::newRow("fifteen equal") << Row(15, 42);
+            << Numbers{7, -3, 7, 0, 9999, 12, 5, 5, 5, 1, -999, 3, 4, 6, 8};
+        QTest::newRow("fifteen equal") << Numbers(15, 42);
     }
 
     void shuffleKeepsTheNumbers() {
-        QFETCH(Row, row);
+        QFETCH(Numbers, row);
         TestWindow w;
         frmVelmoraq& f = *w;
         std::copy(row.begin(), row.end(), f.Daten.begin());
 
         for (int press = 0; press < 3; ++press) {
             QTest::mouseClick(f.cmdNeu.widget(), Qt::LeftButton);
-            QCOMPARE(Sorted(Daten(f)), Sorted(row));
+            QCOMPARE(Sorted(DatenOf(f)), Sorted(row));
             for (int i = 0; i <= 14; ++i)
                 QCOMPARE(f.lblElement[i].Caption(), QString::number(f.Daten[i]));
         }
@@ -75,18 +63,18 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
-        Row typed;
+        Numbers typed;
         for (int i = 0; i <= 14; ++i) {
             typed << (i % 4) * 111; // 0, 111, 222, 333, 0, ...
             f.txtElement[i].SetFocus();
             QTest::keyClicks(f.txtElement[i].widget(), QString::number(typed.last()));
         }
-        QCOMPARE(Daten(f), typed);
+        QCOMPARE(DatenOf(f), typed);
         QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
 
         QTest::mouseClick(f.cmdNeu.widget(), Qt::LeftButton);
 
-        QCOMPARE(Sorted(Daten(f)), Sorted(typed));
+        QCOMPARE(Sorted(DatenOf(f)), Sorted(typed));
         for (int i = 0; i <= 14; ++i)
             QCOMPARE(f.lblElement[i].Caption(), QString::number(f.Daten[i]));
     }

@@ -2,6 +2,7 @@
 #include "data/EnteredNumber.h"
 #include "data/ManualEntry.h"
 #include "data/Presets.h"
+#include "support/RunDriver.h"
 #include "support/TestWindow.h"
 
 #include <QApplication>
@@ -73,13 +74,6 @@ RealKey Key(const QString& name) {
 void Press(QWidget* box, const QString& name) {
     const RealKey key = Key(name);
     QTest::sendKeyEvent(QTest::Click, box, key.key, key.text, key.modifiers);
-}
-
-std::array<std::int32_t, 15> Favourable() {
-    std::array<std::int32_t, 15> row{};
-    for (int i = 0; i <= 14; ++i)
-        row[i] = 1015 - i;
-    return row;
 }
 
 } // namespace
@@ -180,9 +174,9 @@ private slots:
         QTest::keyClicks(f.txtElement[3].widget(), typed);
 
         QCOMPARE(f.txtElement[3].Text(), shown);
-        auto expected = Favourable();
+        Numbers expected = Favourable;
         expected[3] = stored;
-        QCOMPARE(f.Daten, expected);
+        QCOMPARE(DatenOf(f), expected);
         QVERIFY(w.messages.empty());
     }
 
@@ -311,9 +305,9 @@ private slots:
             Press(f.txtElement[3].widget(), key);
 
         QCOMPARE(f.txtElement[3].Text(), shown);
-        auto expected = Favourable();
+        Numbers expected = Favourable;
         expected[3] = shown.toInt();
-        QCOMPARE(f.Daten, expected);
+        QCOMPARE(DatenOf(f), expected);
         QCOMPARE(w.messages.size(), std::size_t(messages));
         if (messages > 0)
             QCOMPARE(w.messages[0].text, Refusal);
@@ -353,9 +347,9 @@ private slots:
                      qPrintable(key + " left " + f.txtElement[3].Text()));
         }
         QCOMPARE(f.txtElement[3].Text(), shown);
-        auto expected = Favourable();
+        Numbers expected = Favourable;
         expected[3] = shown.toInt();
-        QCOMPARE(f.Daten, expected);
+        QCOMPARE(DatenOf(f), expected);
     }
 
     // A click into a box selects its number, wherever in the box it lands, so the typed

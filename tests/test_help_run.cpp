@@ -1,3 +1,4 @@
+#include "support/Expected.h"
 #include "support/HelpFixture.h"
 #include "support/TestWindow.h"
 
@@ -11,11 +12,6 @@
 #include <QTextBrowser>
 
 // Help asked for in the middle of a run.
-namespace {
-
-constexpr std::int32_t Finished = 0x0080C0FF;
-
-} // namespace
 
 class HelpRunTest : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "support/TestWindow.h"
 
 #include "calls/WireCalls.h"
+#include "support/RunDriver.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
 #include "trace/SortRun.h"
@@ -13,18 +14,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int32_t Black = 0x00000000;
 constexpr std::int32_t Grey = 0x00808080;
-constexpr std::int32_t Red = 0x000000FF;
 // The designed fore colour of the listing's texts; a marking leaves black behind.
 constexpr std::int32_t WindowText = std::int32_t(0x80000008u);
 
-const QList<int> Unfavourable{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
-                              1008, 1009, 1010, 1011, 1012, 1013, 1014};
-
 void LoadUnfavourable(frmVelmoraq& f) {
     f.menBearbeitenUnGuenstigeDaten.action()->trigger();
-    QCOMPARE(QList<int>(f.Daten.begin(), f.Daten.end()), Unfavourable);
+    QCOMPARE(DatenOf(f), Unfavourable);
 }
 
 std::vector<ui::TextBox*> TextsOf(frmVelmoraq& f, int z) {
@@ -107,7 +103,7 @@ private slots:
             VERIFY_ROW(z, Black);
         // The marked row keeps its highlight.
         QCOMPARE(RowColour(f, 14), Red);
-        QCOMPARE(f.txtCode[14].BackColor(), 0x0000FFFF);
+        QCOMPARE(f.txtCode[14].BackColor(), Yellow);
         // What the call wrote before its first pass is its own.
         for (int z = 1; z <= 7; ++z)
             VERIFY_ROW(z, Black);

@@ -9,8 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int32_t Yellow = 0x0000FFFF;
-
 // The markings and frames of a run, in order.
 struct Trace {
     QList<int> marked;
@@ -211,7 +209,7 @@ private slots:
         QVERIFY(f.pacer.Paused());
         QCOMPARE(trace.marked.size(), atStop + 1);
         QCOMPARE(f.txtCode[trace.marked.last()].BackColor(), Yellow);
-        QCOMPARE(f.txtCode[8].BackColor(), 0x00FFFFFF);
+        QCOMPARE(f.txtCode[8].BackColor(), White);
 
         // Resumed, the run stops at row 8 again in its next pass.
         Choose(f.menAblaufPause);

@@ -1,6 +1,7 @@
 #include "support/TestWindow.h"
 
 #include "common/PfadDatei.h"
+#include "support/RunDriver.h"
 #include "support/TraceObserver.h"
 
 #include <QDir>
@@ -17,14 +18,6 @@ QList<int> Cells(frmVelmoraq& f) {
     for (int i = 0; i <= 14; ++i)
         shown << f.lblElement[i].Caption().toInt();
     return shown;
-}
-
-QList<int> Numbers(frmVelmoraq& f) {
-    return {f.Daten.begin(), f.Daten.end()};
-}
-
-void Choose(ui::MenuItem& item) {
-    item.action()->trigger();
 }
 
 // Stops the run at its first marking of `row`; the test releases it with "&Weiter".
@@ -68,8 +61,7 @@ private slots:
         QVERIFY(!f.run.Running);
         QCOMPARE(f.TauschZahl, swaps);
         QCOMPARE(rowOne, calls);
-        QCOMPARE(Cells(f), (QList<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
-                                       1011, 1012, 1013, 1014, 1015}));
+        QCOMPARE(Cells(f), Ascending);
     }
 
     // "&Sortieren" with entry on switches entry off and sorts the typed numbers.
@@ -95,7 +87,7 @@ private slots:
             expected << text.toInt();
         std::sort(expected.begin(), expected.end());
         QCOMPARE(Cells(f), expected);
-        QCOMPARE(Numbers(f), expected);
+        QCOMPARE(DatenOf(f), expected);
         QVERIFY(!f.cmdSort.Enabled());
     }
 
@@ -129,9 +121,8 @@ private slots:
         }
         QTest::mouseClick(f.chkFreigabe.widget(), Qt::LeftButton);
 
-        const std::int32_t finished = 0x0080C0FF;
         for (int i = 0; i <= 14; ++i)
-            QCOMPARE(f.lblElement[i].BackColor(), changed ? 0x00FFFFFF : finished);
+            QCOMPARE(f.lblElement[i].BackColor(), changed ? White : Finished);
         QCOMPARE(f.lblZeiger[0].Caption(), changed ? u"min"_s : u" Ok "_s);
         QCOMPARE(f.lblZeiger[1].Caption(), changed ? u"max"_s : u" Ok "_s);
         QCOMPARE(f.lblTest.Caption(), changed ? QString() : u"Sortierung Ok!"_s);
@@ -195,7 +186,7 @@ private slots:
         Choose(f.menProgrammTextSprache[1]);
         QCOMPARE(f.txtCode[0].Text(), u"    Programmtext: Python"_s);
         QVERIFY(f.txtCode[8].Text().contains(u"while"_s));
-        QCOMPARE(f.txtCode[8].BackColor(), 0x0000FFFF);
+        QCOMPARE(f.txtCode[8].BackColor(), Yellow);
         QVERIFY(f.Halt);
         ClearStop(f, 8);
 

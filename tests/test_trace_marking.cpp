@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/Expected.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
 
@@ -9,11 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr std::int32_t Yellow = 0x0000FFFF;
-constexpr std::int32_t Red = 0x000000FF;
-constexpr std::int32_t White = 0x00FFFFFF;
-constexpr std::int32_t Black = 0x00000000;
 
 // Back and fore colour of the four text columns of row z, in column order.
 QList<std::int32_t> RowColours(frmVelmoraq& f, int z) {

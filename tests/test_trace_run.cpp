@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/RunDriver.h"
 #include "support/TraceObserver.h"
 #include "trace/SortRun.h"
 
@@ -9,21 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-constexpr std::int32_t Finished = 0x0080C0FF;
-constexpr std::int32_t White = 0x00FFFFFF;
-
-using Numbers = QList<int>;
-
-void ShowNumbers(frmVelmoraq& f, const Numbers& numbers) {
-    for (int i = 0; i <= 14; ++i) {
-        f.Daten[i] = numbers[i];
-        f.lblElement[i].SetCaption(QString::number(numbers[i]));
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 // Whole runs of "&Sortieren" and what the window shows before, during and after one.
 class RunTest : public QObject {
@@ -34,16 +21,10 @@ private slots:
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<int>("swaps");
         QTest::addColumn<int>("calls");
-        QTest::newRow("favourable") << Numbers{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008,
-                                               1007, 1006, 1005, 1004, 1003, 1002, 1001}
-                                    << 7 << 15;
-        QTest::newRow("unfavourable") << Numbers{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
-                                                 1008, 1009, 1010, 1011, 1012, 1013, 1014}
-                                      << 13 << 29;
+        QTest::newRow("favourable") << Favourable << 7 << 15;
+        QTest::newRow("unfavourable") << Unfavourable << 13 << 29;
         QTest::newRow("fifteen equal") << Numbers(15, 1008) << 0 << 15;
-        QTest::newRow("ascending") << Numbers{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008,
-                                              1009, 1010, 1011, 1012, 1013, 1014, 1015}
-                                   << 0 << 15;
+        QTest::newRow("ascending") << Ascending << 0 << 15;
         constexpr int lowest = std::numeric_limits<std::int32_t>::min();
         constexpr int highest = std::numeric_limits<std::int32_t>::max();
         QTest::newRow("negatives and extremes")
@@ -159,8 +140,7 @@ private slots:
     void noSecondRun() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowNumbers(f, Numbers{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008, 1007, 1006, 1005,
-                               1004, 1003, 1002, 1001});
+        ShowNumbers(f, Favourable);
         int rowOne = 0;
         ObserveTrace(f, {.Marked = [&](int z) { rowOne += z == 1; }});
         f.chkStop[8].SetValue(1);
@@ -188,8 +168,7 @@ private slots:
     void menuSortiertAfterARun() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowNumbers(f, Numbers{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008, 1007, 1006, 1005,
-                               1004, 1003, 1002, 1001});
+        ShowNumbers(f, Favourable);
         cmdSort_Click(f);
         QCOMPARE(f.TauschZahl, 7);
         QVERIFY(!f.cmdSort.Enabled());

@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/Expected.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
 #include "trace/QuickSort.h"
@@ -214,7 +215,7 @@ private slots:
                          QCOMPARE(f.lblMerk.Left(), f.lblElement[5].Left());
                          for (int h = 0; h <= 14; ++h)
                              QCOMPARE(f.lblElement[h].BackColor(),
-                                      2 <= h && h <= 8 ? 0x0000FFFF : f.FarbeAusserhalb);
+                                      2 <= h && h <= 8 ? Yellow : f.FarbeAusserhalb);
                      }});
         auto run = QuickSort(f, 2, 8, 1, 2, 1);
         QVERIFY(run.isReady());

@@ -1,21 +1,12 @@
 #include "support/TestWindow.h"
 
+#include "support/RunDriver.h"
 #include "support/TraceObserver.h"
 #include "trace/SortRun.h"
 
 #include <QTest>
 
 namespace {
-
-constexpr std::int32_t Yellow = 0x0000FFFF;
-
-// The favourable numbers: 15 calls, 7 swaps.
-void ShowDescending(frmVelmoraq& f) {
-    for (int i = 0; i <= 14; ++i) {
-        f.Daten[i] = 1015 - i;
-        f.lblElement[i].SetCaption(QString::number(f.Daten[i]));
-    }
-}
 
 void ClickWeiter(frmVelmoraq& f) {
     QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
@@ -34,7 +25,7 @@ private slots:
     void stopOnRow8() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
         QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
@@ -81,7 +72,7 @@ private slots:
         QFETCH(bool, releaseByUnticking);
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         int wrong = 0;
         ObserveTrace(f, {.Marked = [&](int) { wrong += f.cmdWeiter.Enabled(); }});
         for (int row : {4, 16, 24})
@@ -110,7 +101,7 @@ private slots:
     void uncheckingAnotherBoxReleases() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
         QTest::mouseClick(f.chkStop[6].widget(), Qt::LeftButton);
@@ -131,7 +122,7 @@ private slots:
     void stopOnRow2HaltsEveryCall() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         QList<int> marked;
         ObserveTrace(f, {.Marked = [&](int z) { marked << z; }});
         QTest::mouseClick(f.chkStop[2].widget(), Qt::LeftButton);
@@ -169,7 +160,7 @@ private slots:
         QFETCH(int, pause);
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         if (before)
             QTest::mouseClick(f.chkEinzel.widget(), Qt::LeftButton);
         QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);
@@ -210,7 +201,7 @@ private slots:
         QFETCH(QString, way);
         TestWindow w;
         frmVelmoraq& f = *w;
-        ShowDescending(f);
+        ShowNumbers(f, Favourable);
         int marked = 0;
         ObserveTrace(f, {.Marked = [&](int) { ++marked; }});
         QTest::mouseClick(f.chkStop[row].widget(), Qt::LeftButton);

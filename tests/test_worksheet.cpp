@@ -1,3 +1,4 @@
+#include "support/Expected.h"
 #include "support/PdfText.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -116,8 +118,7 @@ private slots:
         QTest::newRow("unfavourable")
             << Preset(menBearbeitenUnGuenstigeDaten_Click) << 29 << 82 << 13 << 7;
         QTest::newRow("worst case") << Preset([](frmVelmoraq& f) {
-            f.Daten = {1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-                       1008, 1009, 1004, 1003, 1012, 1006, 1014};
+            std::copy(WorstCase.begin(), WorstCase.end(), f.Daten.begin());
         }) << 29 << 144 << 13 << 15;
     }
 

@@ -1,6 +1,7 @@
 #include "support/PdfText.h"
 
 #include "data/Shuffle.h"
+#include "support/Expected.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString Binary = QStringLiteral(VELMORAQ_BUILD_DIR "/velmoraq");
-const QString Favourable = u"1015,1014,1013,1012,1011,1010,1009,1008,1007,1006,1005,1004,1003,"
-                           u"1002,1001"_s;
 
 struct Outcome {
     int exitCode = -1;
@@ -45,12 +44,16 @@ Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString Numbers(const std::array<std::int32_t, 15>& row) {
+// The numbers with `separator` between them: a comma as "--zahlen" takes them, a blank as
+// the worksheet prints them.
+template <class Row> QString Joined(const Row& row, QChar separator) {
     QStringList texts;
-    for (std::int32_t n : row)
+    for (const auto n : row)
         texts.append(QString::number(n));
-    return texts.join(u' ');
+    return texts.join(separator);
 }
+
+const QString FavourableZahlen = Joined(Favourable, u',');
 
 // Lines of PDF text with their runs of blanks made single.
 QString Simplified(const QString& text) {
@@ -105,7 +108,7 @@ private slots:
         QTest::newRow("a stray argument")
             << QStringList{u"blatt2.pdf"_s} << 2 << u"velmoraq: Unerwartete Angabe „blatt2.pdf“"_s;
         QTest::newRow("numbers and seed")
-            << QStringList{u"--zahlen"_s, Favourable, u"--zufall"_s, u"3"_s} << 2
+            << QStringList{u"--zahlen"_s, FavourableZahlen, u"--zufall"_s, u"3"_s} << 2
             << u"--zahlen und --zufall schließen einander aus."_s;
         QTest::newRow("a bad seed") << QStringList{u"--zufall"_s, u"-3"_s} << 2
                                     << u"Die Saat nach --zufall muss eine ganze Zahl"_s;
@@ -169,7 +172,7 @@ private slots:
         const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         const Outcome outcome =
-            Run({u"--arbeitsblatt"_s, dir.filePath(name), u"--zahlen"_s, Favourable}, true);
+            Run({u"--arbeitsblatt"_s, dir.filePath(name), u"--zahlen"_s, FavourableZahlen}, true);
 
         QCOMPARE(outcome.exitCode, 2);
         QVERIFY2(outcome.err.contains(reason), qPrintable(outcome.err));
@@ -202,17 +205,17 @@ private slots:
         std::array<std::int32_t, 15> shuffled{};
         std::iota(shuffled.begin(), shuffled.end(), 1001);
         Shuffle(shuffled, 20240611);
-        QVERIFY2(Simplified(text).contains(Numbers(shuffled)), qPrintable(Numbers(shuffled)));
+        QVERIFY2(Simplified(text).contains(Joined(shuffled, u' ')),
+                 qPrintable(Joined(shuffled, u' ')));
     }
 
     // The given numbers, in their order, and the favourable run's solution.
     void givenNumbers() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"günstig.pdf"_s);
-        QCOMPARE(Run({u"--arbeitsblatt"_s, path, u"--zahlen"_s, Favourable}).exitCode, 0);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, path, u"--zahlen"_s, FavourableZahlen}).exitCode, 0);
         const QString text = Simplified(PdfText(path));
-        QVERIFY(text.contains(u"1015 1014 1013 1012 1011 1010 1009 1008 1007 1006 1005 1004 "
-                              u"1003 1002 1001"_s));
+        QVERIFY(text.contains(Joined(Favourable, u' ')));
         QVERIFY(text.contains(u"Der Programmtext (Allgemein)"_s));
         QVERIFY(text.contains(u"Vergleiche mit dem Pivot 48"_s));
         QCOMPARE(PdfPages(path), 2);

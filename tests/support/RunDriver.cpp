@@ -6,16 +6,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-const Numbers Favourable{1015, 1014, 1013, 1012, 1011, 1010, 1009, 1008,
-                         1007, 1006, 1005, 1004, 1003, 1002, 1001};
-const Numbers Unfavourable{1007, 1001, 1002, 1003, 1004, 1005, 1006, 1015,
-                           1008, 1009, 1010, 1011, 1012, 1013, 1014};
-
 void ShowNumbers(frmVelmoraq& f, const Numbers& numbers) {
     for (int i = 0; i <= 14; ++i) {
         f.Daten[i] = numbers[i];
         f.lblElement[i].SetCaption(QString::number(numbers[i]));
     }
+}
+
+Numbers DatenOf(const frmVelmoraq& f) {
+    return {f.Daten.begin(), f.Daten.end()};
 }
 
 void Choose(ui::MenuItem& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frmVelmoraq.h"
+#include "support/Expected.h"
 
 #include <QList>
 #include <QStringList>
@@ -9,12 +10,9 @@
 
 // Driving a run as a user does and reading what it leaves in the window.
 
-using Numbers = QList<int>;
-// The presets "&Günstige Daten" and "&Ungünstige Daten".
-extern const Numbers Favourable;
-extern const Numbers Unfavourable;
-
 void ShowNumbers(frmVelmoraq& f, const Numbers& numbers);
+// The numbers the run works on, `Daten`.
+Numbers DatenOf(const frmVelmoraq& f);
 // Chooses a menu item, as a click or its key does.
 void Choose(ui::MenuItem& item);
 // Lets a released run go on until it ends or is held again.
