@@ -30,6 +30,9 @@ struct View {
     bool lineNumbers;
     bool highContrast;
     bool codeFont;
+    // The factor on every pause of a run, 1 at "Normal", and "Alte Werte abblenden".
+    double tempo = 1;
+    bool dim = true;
 };
 
 // The view as the window shows it, read from the controls, not from the menu alone.
@@ -37,7 +40,8 @@ View Shown(frmVelmoraq& f) {
     const bool marks =
         ui::ShownColours({ui::Yellow, ui::Red}) != ui::ColourPair{ui::Yellow, ui::Red};
     const bool mono = QFontInfo(f.txtCode[5].widget()->font()).fixedPitch();
-    return {ui::Screen::Zoom, f.lblZeilennummer[14].Visible(), marks, mono};
+    return {ui::Screen::Zoom, f.lblZeilennummer[14].Visible(), marks, mono, f.pacer.Tempo(),
+            f.run.Past.dim};
 }
 
 void CompareView(frmVelmoraq& f, View expected) {
@@ -46,6 +50,9 @@ void CompareView(frmVelmoraq& f, View expected) {
     QCOMPARE(shown.lineNumbers, expected.lineNumbers);
     QCOMPARE(shown.highContrast, expected.highContrast);
     QCOMPARE(shown.codeFont, expected.codeFont);
+    QCOMPARE(shown.tempo, expected.tempo);
+    QCOMPARE(shown.dim, expected.dim);
+    QCOMPARE(f.menAblaufAbblenden.Checked(), expected.dim);
     QCOMPARE(f.menAnsichtZeilennummern.Checked(), expected.lineNumbers);
     QCOMPARE(f.menAnsichtHoherKontrast.Checked(), expected.highContrast);
     QCOMPARE(f.menAnsichtFestbreitenschrift.Checked(), expected.codeFont);
@@ -74,30 +81,36 @@ private slots:
             first->menAnsichtZeilennummern.action()->trigger();
             first->menAnsichtHoherKontrast.action()->trigger();
             first->menAnsichtFestbreitenschrift.action()->trigger();
-            CompareView(*first, {1.25, false, true, true});
+            first->menAblaufTempoStufe[0].action()->trigger();
+            first->menAblaufAbblenden.action()->trigger();
+            CompareView(*first, {1.25, false, true, true, 3000.0 / 800, false});
             QFile file(SettingsFile(first.SettingsFolder()));
             QVERIFY(file.open(QIODevice::ReadOnly));
             saved = file.readAll();
         }
         QCOMPARE(ui::Screen::Zoom, 1.25);
         TestWindow second([&](const QString& app) { WriteSettings(app + "/config", saved); });
-        CompareView(*second, {1.25, false, true, true});
+        CompareView(*second, {1.25, false, true, true, 3000.0 / 800, false});
         QVERIFY(second->menAnsichtZoom125.Checked());
+        QVERIFY(second->menAblaufTempoStufe[0].Checked());
 
-        // Only the view menu's settings are stored.
+        // Only the view switches and the run's tempo and greying are stored.
         QSettings stored(SettingsFile(second.SettingsFolder()), QSettings::IniFormat);
-        QCOMPARE(stored.allKeys(),
-                 (QStringList{"Ansicht/Festbreitenschrift", "Ansicht/HoherKontrast",
-                              "Ansicht/Zeilennummern", "Ansicht/Zoom"}));
+        QCOMPARE(
+            stored.allKeys(),
+            (QStringList{"Ablauf/AlteWerteAbblenden", "Ablauf/Tempo", "Ansicht/Festbreitenschrift",
+                         "Ansicht/HoherKontrast", "Ansicht/Zeilennummern", "Ansicht/Zoom"}));
 
         // Switched back, the default is remembered too.
         second->menAnsichtNormalgroesse.action()->trigger();
         second->menAnsichtHoherKontrast.action()->trigger();
+        second->menAblaufTempoStufe[3].action()->trigger();
+        second->menAblaufAbblenden.action()->trigger();
         QFile file(SettingsFile(second.SettingsFolder()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray again = file.readAll();
         TestWindow third([&](const QString& app) { WriteSettings(app + "/config", again); });
-        CompareView(*third, {1.0, false, false, true});
+        CompareView(*third, {1.0, false, false, true, 300.0 / 800, true});
     }
 
     void damagedFileGivesTheDefaults_data() {
@@ -107,7 +120,8 @@ private slots:
         QTest::newRow("no section, no equals sign") << QByteArray("Zoom 200\nja bitte\n");
         QTest::newRow("values of the wrong kind")
             << QByteArray("[Ansicht]\nZoom=gross\nZeilennummern=vielleicht\nHoherKontrast=2\n"
-                          "Festbreitenschrift=\n");
+                          "Festbreitenschrift=\n[Ablauf]\nTempo=schnell\nAlteWerteAbblenden=0\n");
+        QTest::newRow("a tempo that is no choice") << QByteArray("[Ablauf]\nTempo=500\n");
         QTest::newRow("a zoom that is no step") << QByteArray("[Ansicht]\nZoom=130\n");
         QTest::newRow("a zoom below the steps") << QByteArray("[Ansicht]\nZoom=-100\n");
     }

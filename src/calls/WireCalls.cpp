@@ -36,6 +36,7 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
 
 void menAblaufAbblenden_Click(frmVelmoraq& f) {
     DimPastTexts(f, !f.run.Past.dim);
+    DimSetting.Save(f.run.Past.dim);
 }
 
 void DimPastTexts(frmVelmoraq& f, bool on) {
@@ -54,6 +55,7 @@ void WireCalls(frmVelmoraq& f) {
                      [&f] { f.menAblaufAufrufe.SetChecked(false); });
 
     f.menAblaufAbblenden.SetCheckable(true);
+    f.run.Past.dim = DimSetting.Load();
     f.menAblaufAbblenden.SetChecked(f.run.Past.dim);
     f.menAblaufAbblenden.Click = [&f](int) { menAblaufAbblenden_Click(f); };
 }

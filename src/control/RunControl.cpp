@@ -84,6 +84,14 @@ void FinishRunNow(frmVelmoraq& f) {
 
 void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index) {
     f.pacer.SetTempo(TempoFactor(Index));
+    TempoSetting.Save(Tempos[static_cast<std::size_t>(Index)].rowMs);
+}
+
+void RestoreTempo(frmVelmoraq& f) {
+    const int rowMs = TempoSetting.Load();
+    for (int i = 0; i < static_cast<int>(Tempos.size()); ++i)
+        if (Tempos[static_cast<std::size_t>(i)].rowMs == rowMs)
+            f.pacer.SetTempo(TempoFactor(i));
 }
 
 void RunStarted(frmVelmoraq& f) {

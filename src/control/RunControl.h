@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Settings.h"
+
 #include <array>
 
 class frmVelmoraq;
@@ -31,6 +33,10 @@ inline constexpr std::array<Tempo, 5> Tempos = {{{"Sehr langsam", 3000},
                                                  {"Normal", 800},
                                                  {"Schnell", 300},
                                                  {"Sehr schnell", 100}}};
+// The chosen tempo is remembered between starts by its pause of a marked row.
+inline const ui::Setting<int> TempoSetting{"Ablauf/Tempo", 800, {3000, 1600, 800, 300, 100}};
+// Takes the remembered tempo.
+void RestoreTempo(frmVelmoraq& f);
 
 // Followers of the run: a new timeline at the start, a record and the end of a step at
 // each marking, and plain pacing at the end.

@@ -56,5 +56,6 @@ void WireControl(frmVelmoraq& f) {
     new ui::MenuKeys(
         f, {&f.menAblaufPause, &f.menAblaufSchritt, &f.menAblaufZurueck, &f.menAblaufEnde});
     f.pacer.PaceFramesTo(&f);
+    RestoreTempo(f);
     ShowRunControls(f);
 }
