@@ -1,7 +1,7 @@
 #include "listing/ProgramTextFile.h"
 
+#include "common/RegularFile.h"
 #include "listing/FieldFormat.h"
-#include "listing/RegularFile.h"
 #include "listing/Windows1252.h"
 
 #include <QFileInfo>
@@ -121,7 +121,7 @@ bool WriteProgramTextFile(const QString& path, const QString& name, const QStrin
     QString text = QuotedLine({Marker, name});
     for (const QString& row : rows)
         text += QuotedLine({row});
-    return ReplaceRegularFile(path, ToWindows1252(text));
+    return ReplaceRegularFile(path, ToWindows1252(text)) == 0;
 }
 
 std::optional<QString> ReadLanguageName(const QString& path) {

@@ -3,7 +3,7 @@
 #include "app/BuiltInListing.h"
 #include "data/EnteredNumber.h"
 #include "data/Shuffle.h"
-#include "sheet/RegularFile.h"
+#include "sheet/WriteFile.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
 

@@ -1,7 +1,7 @@
 #include "sheet/ProtocolMenu.h"
 
 #include "app/frmVelmoraq.h"
-#include "sheet/RegularFile.h"
+#include "sheet/WriteFile.h"
 #include "sheet/SaveLocation.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"

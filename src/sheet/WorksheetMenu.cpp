@@ -2,7 +2,7 @@
 
 #include "app/frmVelmoraq.h"
 #include "sheet/Pages.h"
-#include "sheet/RegularFile.h"
+#include "sheet/WriteFile.h"
 #include "sheet/SaveLocation.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"

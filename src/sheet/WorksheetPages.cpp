@@ -3,7 +3,7 @@
 #include "sheet/CallTable.h"
 #include "sheet/CallTreeBlock.h"
 #include "sheet/Pages.h"
-#include "sheet/RegularFile.h"
+#include "sheet/WriteFile.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -1,4 +1,4 @@
-#include "listing/RegularFile.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -65,16 +65,20 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
     return {bytes, ReadProblem::None};
 }
 
-bool ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
+int ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     struct stat existing {};
     const bool exists = ::lstat(Native(path).constData(), &existing) == 0;
-    if (exists ? !S_ISREG(existing.st_mode) || ::access(Native(path).constData(), W_OK) != 0
-               : errno != ENOENT)
-        return false;
+    if (!exists && errno != ENOENT)
+        return errno;
+    // Something other than a regular file has the name.
+    if (exists && !S_ISREG(existing.st_mode))
+        return EEXIST;
+    if (exists && ::access(Native(path).constData(), W_OK) != 0)
+        return errno;
     QByteArray temporary;
     const int fd = CreateBeside(path, temporary);
     if (fd < 0)
-        return false;
+        return errno;
     // A replaced file keeps its permissions; a new one gets those the user's umask allows.
     const bool permissionsKept = !exists || ::fchmod(fd, existing.st_mode & 0777) == 0;
     const bool written = WriteAndClose(fd, bytes);
@@ -82,7 +86,8 @@ bool ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     // not followed.
     if (permissionsKept && written &&
         ::rename(temporary.constData(), Native(path).constData()) == 0)
-        return true;
+        return 0;
+    const int error = errno ? errno : EIO;
     ::unlink(temporary.constData());
-    return false;
+    return error;
 }

@@ -27,5 +27,5 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes);
 // Replaces `path` at once with a new file holding `bytes`, where `path` names a regular file
 // that may be written, or nothing. Anything else there (a link of any kind, a folder, a pipe,
 // a device) is left alone; so is a hard link's other name, which keeps the old bytes.
-// False when nothing was written.
-bool ReplaceRegularFile(const QString& path, const QByteArray& bytes);
+// 0 when written; else nothing was written, and the result is the system's error number.
+int ReplaceRegularFile(const QString& path, const QByteArray& bytes);

@@ -1,8 +1,10 @@
-#include "sheet/RegularFile.h"
+#include "sheet/WriteFile.h"
 
+#include "common/RegularFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace sheet {
 
@@ -38,15 +40,15 @@ QString PlaceProblem(const QString& path) {
 QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write) {
     if (QString problem = PlaceProblem(path); !problem.isEmpty())
         return problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // A link put in place since the check above would have been followed by open().
-    if (QFileInfo(path).isSymLink())
-        return PlaceProblem(path);
-    write(file);
-    if (!file.commit())
-        return file.errorString();
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    write(content);
+    // Something put in place since the look above is never written through; its reason is
+    // told as well as the look can tell it.
+    if (const int error = ReplaceRegularFile(path, content.data()); error != 0) {
+        const QString problem = PlaceProblem(path);
+        return problem.isEmpty() ? qt_error_string(error) : problem;
+    }
     return {};
 }
 
