@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ProgramState.h"
-#include "sheet/RunProtocol.h"
 #include "trace/RunState.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -36,8 +35,6 @@ public:
     ui::Pacer& pacer;
     // The traced run: its progress, its calls and its signals.
     RunState run;
-    // Every marking of the current or last run, for "&Protokoll speichern …".
-    sheet::RunProtocol protocol;
 
     // Runs the start-up sequence once.
     void Form_Load();

@@ -128,6 +128,7 @@ trace::Snapshot Capture(const frmVelmoraq& f) {
     s.test = f.lblTest.Caption();
     s.TauschZahl = f.TauschZahl;
     s.calls = f.run.Calls;
+    s.Daten = f.Daten;
     return s;
 }
 

@@ -103,8 +103,9 @@ void RunStarted(frmVelmoraq& f) {
     ShowRunControls(f);
 }
 
-void RunMarked(frmVelmoraq& f) {
+void RunMarked(frmVelmoraq& f, int z) {
     f.run.Timeline.push_back(Capture(f));
+    f.run.Timeline.back().marked = z;
     if (f.run.Stepping) {
         f.run.Stepping = false;
         f.pacer.SetSkipSleeps(false);

@@ -41,7 +41,7 @@ void RestoreTempo(frmVelmoraq& f);
 // Followers of the run: a new timeline at the start, a record and the end of a step at
 // each marking, and plain pacing at the end.
 void RunStarted(frmVelmoraq& f);
-void RunMarked(frmVelmoraq& f);
+void RunMarked(frmVelmoraq& f, int z);
 void RunFinished(frmVelmoraq& f);
 // A run that is released goes on in the present.
 void RunHeldOrReleased(frmVelmoraq& f);

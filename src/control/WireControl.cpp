@@ -46,7 +46,7 @@ void WireControl(frmVelmoraq& f) {
     f.menAblaufTempoStufe.Click = [&f](int i) { menAblaufTempoStufe_Click(f, i); };
 
     QObject::connect(&f.run, &RunState::Started, &f, [&f] { RunStarted(f); });
-    QObject::connect(&f.run, &RunState::Marked, &f, [&f] { RunMarked(f); });
+    QObject::connect(&f.run, &RunState::Marked, &f, [&f](int z) { RunMarked(f, z); });
     QObject::connect(&f.run, &RunState::Finished, &f, [&f] { RunFinished(f); });
     QObject::connect(&f.run, &RunState::Shown, &f, [&f] { ShowRunControls(f); });
     QObject::connect(&f.pacer, &ui::Pacer::Changed, &f, [&f] { RunHeldOrReleased(f); });

@@ -3,9 +3,9 @@
 #include "app/BuiltInListing.h"
 #include "data/EnteredNumber.h"
 #include "data/Shuffle.h"
-#include "sheet/WriteFile.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
+#include "sheet/WriteFile.h"
 
 #include <QCommandLineParser>
 #include <QDir>

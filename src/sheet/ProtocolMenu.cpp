@@ -1,8 +1,9 @@
 #include "sheet/ProtocolMenu.h"
 
 #include "app/frmVelmoraq.h"
-#include "sheet/WriteFile.h"
+#include "sheet/RunProtocol.h"
 #include "sheet/SaveLocation.h"
+#include "sheet/WriteFile.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 
@@ -14,10 +15,15 @@ namespace {
 
 const QString DialogTitle = u"Protokoll speichern"_s;
 
-sheet::ProtocolLine Marking(const frmVelmoraq& f, int z) {
-    return {
-        z,      f.txtCode[z].Text(), f.txtErg1[z].Text(), f.txtErg2[z].Text(), f.txtEbene[z].Text(),
-        f.Daten};
+// The protocol is read from the run's timeline, which records every marking anyway.
+sheet::RunProtocol ProtocolOf(const RunState& run) {
+    sheet::RunProtocol protocol{run.StartNumbers, {}};
+    for (const trace::Snapshot& marking : run.Timeline) {
+        const auto& texts = marking.rows[static_cast<std::size_t>(marking.marked)].texts;
+        protocol.lines.push_back(
+            {marking.marked, texts[0], texts[1], texts[2], texts[3], marking.Daten});
+    }
+    return protocol;
 }
 
 } // namespace
@@ -38,23 +44,20 @@ void menDateiProtokollSpeichern_Click(frmVelmoraq& f) {
         return;
     }
     // A run may have gone on while the dialog was open: the file holds every marking until now.
-    const QByteArray bytes = *format == sheet::ProtocolFormat::Csv
-                                 ? sheet::ProtocolCsv(f.protocol)
-                                 : sheet::ProtocolHtml(f.protocol);
+    const sheet::RunProtocol protocol = ProtocolOf(f.run);
+    const QByteArray bytes = *format == sheet::ProtocolFormat::Csv ? sheet::ProtocolCsv(protocol)
+                                                                   : sheet::ProtocolHtml(protocol);
     const QString problem =
         sheet::WriteRegularFile(path, [&bytes](QIODevice& file) { file.write(bytes); });
     if (!problem.isEmpty())
         ui::MsgBox(sheet::CannotWriteMessage(path, problem), ui::MsgIcon::Stop, DialogTitle);
 }
 
-void RecordProtocol(frmVelmoraq& f) {
+void OfferProtocol(frmVelmoraq& f) {
     f.menDateiProtokollSpeichern.SetEnabled(false);
-    QObject::connect(&f.run, &RunState::Started, &f, [&f] {
-        f.protocol = {f.Daten, {}};
-        f.menDateiProtokollSpeichern.SetEnabled(false);
-    });
-    QObject::connect(&f.run, &RunState::Marked, &f, [&f](int z) {
-        f.protocol.lines.push_back(Marking(f, z));
+    QObject::connect(&f.run, &RunState::Started, &f,
+                     [&f] { f.menDateiProtokollSpeichern.SetEnabled(false); });
+    QObject::connect(&f.run, &RunState::Marked, &f, [&f] {
         if (!f.menDateiProtokollSpeichern.Enabled())
             f.menDateiProtokollSpeichern.SetEnabled(true);
     });

@@ -6,5 +6,5 @@ class frmVelmoraq;
 // a web page, by the extension of the name chosen.
 void menDateiProtokollSpeichern_Click(frmVelmoraq& f);
 
-// Keeps the protocol of the traced run: a new run starts a new one, each marking adds a line.
-void RecordProtocol(frmVelmoraq& f);
+// The protocol is offered once the current run has made its first marking.
+void OfferProtocol(frmVelmoraq& f);

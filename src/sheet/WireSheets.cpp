@@ -7,5 +7,5 @@
 void WireSheets(frmVelmoraq& f) {
     f.menDateiArbeitsblatt.Click = [&f](int) { menDateiArbeitsblatt_Click(f); };
     f.menDateiProtokollSpeichern.Click = [&f](int) { menDateiProtokollSpeichern_Click(f); };
-    RecordProtocol(f);
+    OfferProtocol(f);
 }

@@ -2,5 +2,5 @@
 
 class frmVelmoraq;
 
-// The worksheet and protocol items of "&Datei", and the recording of the protocol.
+// The worksheet and protocol items of "&Datei".
 void WireSheets(frmVelmoraq& f);

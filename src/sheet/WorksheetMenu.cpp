@@ -2,10 +2,10 @@
 
 #include "app/frmVelmoraq.h"
 #include "sheet/Pages.h"
-#include "sheet/WriteFile.h"
 #include "sheet/SaveLocation.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
+#include "sheet/WriteFile.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/PrintPreview.h"
@@ -40,7 +40,7 @@ sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
     QStringList listing;
     for (int i = 0; i <= f.LetzteZeile; ++i)
         listing.append(f.txtCode[i].Text());
-    const auto& numbers = f.run.Running ? f.protocol.numbersAtStart : f.Daten;
+    const auto& numbers = f.run.Running ? f.run.StartNumbers : f.Daten;
     return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     trace::PastTexts Past;
     // Where the numbers the next run sorts came from, as the table of runs names them.
     QString NumbersSource;
+    // The numbers the current or last run started with.
+    std::array<std::int32_t, 15> StartNumbers{};
 
     // What the window showed at each marking of the current or last run, oldest first.
     std::vector<trace::Snapshot> Timeline;

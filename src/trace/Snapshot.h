@@ -45,6 +45,10 @@ struct Snapshot {
     QString test;
     std::int32_t TauschZahl = 0;
     CallTree calls;
+    // The numbers as the run has them, and the highlighted row of a marking (0 for a look
+    // at the window between two markings).
+    std::array<std::int32_t, 15> Daten{};
+    int marked = 0;
 
     // The window looks the same, whichever language the code column shows.
     bool LooksLike(const Snapshot& other) const;

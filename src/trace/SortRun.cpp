@@ -60,6 +60,7 @@ void cmdSort_Click(frmVelmoraq& f) {
     f.lblTest.SetCaption(QString());
     f.TauschZahl = 0;
     f.run.Calls = {};
+    f.run.StartNumbers = f.Daten;
     emit f.run.Started();
     Run(f);
 }
