@@ -34,7 +34,7 @@ yellow_pixels() {
 
 "$binary" &
 pid=$!
-main=$(timeout 20 xdotool search --sync --name "Velmoraq Version 2.1" | head -n 1)
+main=$(wait_for_window "Velmoraq Version 2.1")
 [ -n "$main" ] || fail "the window did not appear within 20 s"
 timeout 10 xdotool windowfocus --sync "$main" || fail "the window did not take the focus"
 sleep 0.5
@@ -63,14 +63,6 @@ xdotool key a
 wait_calls_window yes || fail "Ab&lauf → &Aufrufe did not open the window again"
 
 timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: exit code $status after Esc"; exit 1; }
+escape_ends_program
 echo "PASS: the window \"Aufrufe\" opens and closes by keys and shows the current call" \
     "(yellow pixels $idle before the run, $running during it)"

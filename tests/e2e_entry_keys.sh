@@ -14,7 +14,7 @@ run_inside_xvfb 90 bash "$0" "$binary"
 
 "$binary" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoraq Version 2\.1$' | head -n 1)
+window=$(wait_for_window '^Velmoraq Version 2\.1$')
 [ -n "$window" ] || fail "the window did not appear within 20 s"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 sleep 0.5
@@ -88,7 +88,7 @@ expect_text "End, Backspace, Home, Right, Ctrl+K" 2
 
 # Select all, Delete: an empty box is no number; the message comes and the number is back.
 xdotool key ctrl+a Delete
-message=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fehler!$' | head -n 1)
+message=$(wait_for_window '^Fehler!$' 10)
 [ -n "$message" ] || fail "no 'Fehler!' message after emptying the box with Delete"
 xdotool windowfocus --sync "$message" key Return
 sleep 0.5

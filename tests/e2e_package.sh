@@ -50,7 +50,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_read_only
 title="Velmoraq Version $version"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+window=$(wait_for_window "^$title\$")
 [ -n "$window" ] || fail "no window '$title' within 20 s"
 xdotool search --onlyvisible --name '^Fehler$' >/dev/null && fail "a 'Fehler' message appeared"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
@@ -68,7 +68,7 @@ header=$(accessible text Velmoraq "Zeile 0, Programmtext")
 echo "ok: choosing Python shows '$header'"
 
 xdotool key F1
-help=$(timeout 10 xdotool search --sync --onlyvisible --name 'Velmoraq-Hilfe$' | head -n 1)
+help=$(wait_for_window 'Velmoraq-Hilfe$' 10)
 [ -n "$help" ] || fail "F1 opened no help window"
 echo "ok: F1 opened '$(xdotool getwindowname "$help")'"
 

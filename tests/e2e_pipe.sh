@@ -18,7 +18,7 @@ ln -s rohr "$folder/Rohr.PLC"
 
 "$folder/velmoraq" &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmoraq Version 2\.1$' | head -n 1)
+window=$(wait_for_window '^Velmoraq Version 2\.1$' 10)
 [ -n "$window" ] || fail "no window within 10 s beside a link to a pipe"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 echo "ok: the window appeared beside a link to a pipe"
@@ -29,7 +29,7 @@ mkfifo "$folder/C.PLC"
 xdotool key alt+p
 sleep 0.5
 xdotool key End Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Programmtext$' | head -n 1)
+box=$(wait_for_window '^Programmtext$' 10)
 [ -n "$box" ] || fail "no message after choosing a pipe"
 timeout 10 xdotool windowfocus --sync "$box" || fail "the message did not take the focus"
 xdotool key Return

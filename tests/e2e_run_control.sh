@@ -43,7 +43,7 @@ wait_for_change() {
 
 "$binary" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name "Velmoraq Version 2.1" | head -n 1)
+window=$(wait_for_window "Velmoraq Version 2.1")
 [ -n "$window" ] || fail "the window did not appear within 20 s"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 sleep 1
@@ -81,14 +81,6 @@ shoot resumed
 [ "$(differ stepped resumed)" != 0 ] || fail "the run did not go on after Space"
 kill -0 "$pid" 2>/dev/null || fail "the program ended before Esc"
 
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: exit code $status after Esc"; exit 1; }
+escape_ends_program
 echo "PASS: paused at row top $rows_paused, stepped to $rows_stepped, back and resumed;" \
     "Esc ended the program with exit code 0"

@@ -19,7 +19,7 @@ trap 'rm -rf "$shots"' EXIT
 "$binary" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --name "Velmoraq Version 2.1" | head -n 1)
+window=$(wait_for_window "Velmoraq Version 2.1")
 [ -n "$window" ] || fail "the window did not appear within 20 s"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 sleep 1

@@ -1,78 +1,66 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb, driven by keys: Ctrl+P opens the worksheet's print preview,
 # Ctrl+S there saves it as PDF; during a run Ctrl+S saves the protocol so far; Esc ends.
-set -uo pipefail
-binary=$(realpath "$1")
+set -u
+binary=$(realpath "${1:?usage: e2e_sheets.sh <path-to-velmoraq>}")
+source "$(dirname "$0")/support/e2e.sh"
+require_tools xvfb-run xdotool pdftotext od
+run_inside_xvfb 90 bash "$0" "$binary"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-steps() {
-    fail() { echo "FAIL: $*"; kill -9 "$pid" 2>/dev/null; exit 1; }
-    wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-    wait_for_file() {
-        for _ in $(seq 1 100); do
-            [ -s "$1" ] && return 0
-            sleep 0.1
-        done
-        return 1
-    }
-    # Types a full path into the file name box of a save dialog and accepts it.
-    answer_save_dialog() {
-        local dialog
-        dialog=$(wait_for_window "^$1\$")
-        [ -n "$dialog" ] || fail "no dialog '$1'"
-        xdotool windowfocus --sync "$dialog"
-        sleep 0.5
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$2"
-        xdotool key Return
-    }
-
-    HOME="$work" "$binary" &
-    pid=$!
-    window=$(wait_for_window '^Velmoraq Version 2\.1$')
-    [ -n "$window" ] || fail "no main window"
-    xdotool windowfocus --sync "$window"
-
-    xdotool key ctrl+p
-    preview=$(wait_for_window '^Arbeitsblatt Quicksort – Druckvorschau$')
-    [ -n "$preview" ] || fail "Ctrl+P opened no print preview"
-    xdotool windowfocus --sync "$preview"
-    xdotool key ctrl+s
-    answer_save_dialog 'Arbeitsblatt als PDF speichern' "$work/blatt"
-    wait_for_file "$work/blatt.pdf" || fail "no worksheet $work/blatt.pdf"
-    pdftotext "$work/blatt.pdf" - | grep -q 'Vergleiche mit dem Pivot' || fail "the PDF has no solution"
-    xdotool windowfocus --sync "$preview"
-    xdotool key Escape
-    sleep 0.5
-    xdotool search --onlyvisible --name 'Druckvorschau' >/dev/null && fail "Esc left the preview open"
-    echo "ok: Ctrl+P showed the preview, Ctrl+S saved the worksheet as PDF, Esc closed it"
-
-    xdotool windowfocus --sync "$window"
-    xdotool key alt+s
-    sleep 3
-    xdotool key ctrl+s
-    answer_save_dialog 'Protokoll speichern' "$work/lauf"
-    wait_for_file "$work/lauf.csv" || fail "no protocol $work/lauf.csv"
-    head -c 3 "$work/lauf.csv" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no BOM"
-    lines=$(wc -l <"$work/lauf.csv")
-    [ "$lines" -ge 3 ] || fail "the protocol has $lines lines"
-    echo "ok: during the run Ctrl+S saved a protocol of $((lines - 1)) markings"
-
-    xdotool windowfocus --sync "$window"
-    xdotool key Escape
+wait_for_file() {
     for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
+        [ -s "$1" ] && return 0
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && fail "Esc did not end the program"
-    wait "$pid"
-    code=$?
-    [ "$code" = 0 ] || fail "exit code $code"
-    echo "ok: Esc ended the program with 0"
+    return 1
 }
 
-export binary work
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$(declare -f steps); steps" 2>&1 |
-    grep -v XDG_RUNTIME_DIR
-exit "${PIPESTATUS[0]}"
+# Types a full path into the file name box of a save dialog and accepts it.
+answer_save_dialog() {
+    local dialog
+    dialog=$(wait_for_window "^$1\$")
+    [ -n "$dialog" ] || fail "no dialog '$1'"
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
+
+HOME="$work" "$binary" &
+pid=$!
+window=$(wait_for_window '^Velmoraq Version 2\.1$')
+[ -n "$window" ] || fail "no main window"
+xdotool windowfocus --sync "$window"
+
+xdotool key ctrl+p
+preview=$(wait_for_window '^Arbeitsblatt Quicksort – Druckvorschau$')
+[ -n "$preview" ] || fail "Ctrl+P opened no print preview"
+xdotool windowfocus --sync "$preview"
+xdotool key ctrl+s
+answer_save_dialog 'Arbeitsblatt als PDF speichern' "$work/blatt"
+wait_for_file "$work/blatt.pdf" || fail "no worksheet $work/blatt.pdf"
+pdftotext "$work/blatt.pdf" - | grep -q 'Vergleiche mit dem Pivot' || fail "the PDF has no solution"
+xdotool windowfocus --sync "$preview"
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name 'Druckvorschau' >/dev/null && fail "Esc left the preview open"
+echo "ok: Ctrl+P showed the preview, Ctrl+S saved the worksheet as PDF, Esc closed it"
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+s
+sleep 3
+xdotool key ctrl+s
+answer_save_dialog 'Protokoll speichern' "$work/lauf"
+wait_for_file "$work/lauf.csv" || fail "no protocol $work/lauf.csv"
+head -c 3 "$work/lauf.csv" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no BOM"
+lines=$(wc -l <"$work/lauf.csv")
+[ "$lines" -ge 3 ] || fail "the protocol has $lines lines"
+echo "ok: during the run Ctrl+S saved a protocol of $((lines - 1)) markings"
+
+xdotool windowfocus --sync "$window"
+escape_ends_program
+echo "ok: Esc ended the program with 0"

@@ -3,31 +3,32 @@
 # the window 150 % of the designed 1003 x 733 pixels, Esc ends it with exit code 0, and the
 # next start opens at 150 % again. On a screen of 1920 pixels at a system scaling of 200 %
 # the program starts at a zoom of its own instead of refusing.
-set -uo pipefail
+set -u
 binary=$(realpath "${1:?usage: e2e_view_zoom.sh <path-to-velmoraq>}")
+phase=${2:-}
+source "$(dirname "$0")/support/e2e.sh"
+require_tools xvfb-run xdotool
 
-# The user's settings stay untouched: these runs keep theirs in a folder of their own.
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config binary
-
-session() { # screen size, then the steps to run on that screen
-    local size=$1
-    shift
-    timeout 100 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "$(declare -f); $*" 2>&1
-}
-
-fail() {
-    echo "FAIL: $*"
-    kill -9 "$pid" 2>/dev/null
-    exit 1
-}
+# Each phase on a fresh screen of its own. The user's settings stay untouched: these runs keep
+# theirs in a folder of their own, so the second start finds the zoom of the first.
+if [ -z "$phase" ]; then
+    XDG_CONFIG_HOME=$(mktemp -d)
+    export XDG_CONFIG_HOME
+    trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+    status=0
+    echo "screen 2560x1600:"
+    E2E_SCREEN=2560x1600 bash "$0" "$binary" zoom_with_keys || status=1
+    E2E_SCREEN=2560x1600 bash "$0" "$binary" remembered || status=1
+    echo "screen 1920x1080 at 200 %:"
+    E2E_SCREEN=1920x1080 QT_SCALE_FACTOR=2 bash "$0" "$binary" scaled_screen || status=1
+    exit $status
+fi
+run_inside_xvfb 100 bash "$0" "$binary" "$phase"
 
 start() {
     "$binary" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoraq Version 2\.1$' |
-        head -n 1)
+    window=$(wait_for_window '^Velmoraq Version 2\.1$')
     [ -n "$window" ] || fail "no window 'Velmoraq Version 2.1'"
     # The screen check follows the window's appearance.
     sleep 0.5
@@ -57,18 +58,6 @@ expect_zoom() {
     fail "window ${width}x${height}, expected $percent % of 1003x733"
 }
 
-escape_ends() {
-    xdotool key Escape
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running after Esc"
-    wait "$pid"
-    local code=$?
-    [ "$code" = 0 ] || fail "Esc gave exit code $code, expected 0"
-}
-
 zoom_with_keys() {
     start
     expect_zoom 100
@@ -77,7 +66,7 @@ zoom_with_keys() {
     xdotool key ctrl+plus
     expect_zoom 150
     echo "ok: Ctrl++ twice, window ${width}x${height}"
-    escape_ends
+    escape_ends_program
     echo "ok: Esc ended the program with 0"
 }
 
@@ -87,7 +76,7 @@ remembered() {
     echo "ok: the next start opens at 150 %, ${width}x${height}"
     xdotool key ctrl+0
     expect_zoom 100
-    escape_ends
+    escape_ends_program
 }
 
 scaled_screen() {
@@ -97,13 +86,10 @@ scaled_screen() {
         fail "window ${width}x${height} larger than the screen"
     [ "$width" -ge 1003 ] || fail "window ${width}x${height} smaller than the design's pixels"
     echo "ok: started at system scaling 200 %, window ${width}x${height} device pixels"
-    escape_ends
+    escape_ends_program
 }
 
-status=0
-echo "screen 2560x1600:"
-session 2560x1600 zoom_with_keys || status=1
-session 2560x1600 remembered || status=1
-echo "screen 1920x1080 at 200 %:"
-QT_SCALE_FACTOR=2 session 1920x1080 scaled_screen || status=1
-exit $status
+case $phase in
+zoom_with_keys | remembered | scaled_screen) "$phase" ;;
+*) fail "no phase '$phase'" ;;
+esac

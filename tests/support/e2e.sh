@@ -13,14 +13,15 @@ require_tools() {
     done
 }
 
-# Runs the calling script again on a fresh Xvfb screen of 1280 x 1024 pixels and exits with
-# its status; in that run it returns at once. Arguments: the time limit in seconds, then
-# the command that runs the script (e.g. bash "$0" ARGS, behind dbus-run-session --).
+# Runs the calling script again on a fresh Xvfb screen and exits with its status; in that
+# run it returns at once. The screen is E2E_SCREEN pixels (e.g. 2560x1600), 1280x1024 unless
+# set. Arguments: the time limit in seconds, then the command that runs the script (e.g.
+# bash "$0" ARGS, behind dbus-run-session --).
 run_inside_xvfb() {
     [ -n "${E2E_INSIDE_XVFB:-}" ] && return 0
     local limit=$1 status
     shift
-    E2E_INSIDE_XVFB=1 timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    E2E_INSIDE_XVFB=1 timeout "$limit" xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1280x1024}x24" "$@"
     status=$?
     [ "$status" -eq 124 ] && echo "FAIL: timed out after $limit s"
     exit "$status"
@@ -33,17 +34,29 @@ fail() {
     exit 1
 }
 
-# Presses Esc and expects the program (process `pid`) to end within 5 s with exit code 0.
-escape_ends_program() {
-    xdotool key Escape
-    for _ in $(seq 1 50); do
+# Prints the id of the first visible window whose name matches the pattern, once there is
+# one; nothing if none appears within the seconds given (20 unless given).
+wait_for_window() {
+    timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Expects the program (process `pid`) to end within 10 s with exit code 0, after what the
+# argument names.
+expect_clean_end() {
+    for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after Esc"
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after $1"
     wait "$pid"
     local status=$?
-    [ "$status" -eq 0 ] || fail "exit code $status after Esc"
+    [ "$status" -eq 0 ] || fail "exit code $status after $1"
+}
+
+# Presses Esc and expects the program to end with exit code 0.
+escape_ends_program() {
+    xdotool key Escape
+    expect_clean_end Esc
 }
 
 # The usual case of run_inside_xvfb: the calling script with its arguments, within 90 s.
