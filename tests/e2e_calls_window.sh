@@ -32,11 +32,7 @@ yellow_pixels() {
             -format "%[fx:round(mean*w*h)]" info:
 }
 
-"$binary" &
-pid=$!
-main=$(wait_for_window "Velmoraq Version 2.1")
-[ -n "$main" ] || fail "the window did not appear within 20 s"
-timeout 10 xdotool windowfocus --sync "$main" || fail "the window did not take the focus"
+start_program "$binary"
 sleep 0.5
 [ -z "$(visible_calls_window)" ] || fail "the window \"Aufrufe\" is open at the start"
 
@@ -45,7 +41,7 @@ wait_calls_window yes || fail "Ctrl+Shift+A did not open the window \"Aufrufe\""
 calls=$(visible_calls_window)
 idle=$(yellow_pixels "$calls")
 
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus back"
 xdotool key alt+s
 sleep 2
 running=$(yellow_pixels "$calls")
@@ -56,13 +52,13 @@ timeout 10 xdotool windowfocus --sync "$calls" || fail "the window \"Aufrufe\" d
 xdotool key ctrl+shift+a
 wait_calls_window no || fail "Ctrl+Shift+A in the window \"Aufrufe\" did not close it"
 
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus back"
 xdotool key alt+l
 sleep 0.5
 xdotool key a
 wait_calls_window yes || fail "Ab&lauf → &Aufrufe did not open the window again"
 
-timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus back"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus back"
 escape_ends_program
 echo "PASS: the window \"Aufrufe\" opens and closes by keys and shows the current call" \
     "(yellow pixels $idle before the run, $running during it)"

@@ -12,11 +12,7 @@ require_tools xvfb-run xdotool xclip import convert
 run_inside_xvfb 90 bash "$0" "$binary"
 
 
-"$binary" &
-pid=$!
-window=$(wait_for_window '^Velmoraq Version 2\.1$')
-[ -n "$window" ] || fail "the window did not appear within 20 s"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_program "$binary"
 sleep 0.5
 
 # Pixels of the window in the red of a stop box's caption "Stopp" (and of other red things).

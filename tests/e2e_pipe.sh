@@ -16,11 +16,7 @@ cp "$(dirname "$binary")/C.PLC" "$folder/C.PLC"
 mkfifo "$folder/rohr"
 ln -s rohr "$folder/Rohr.PLC"
 
-"$folder/velmoraq" &
-pid=$!
-window=$(wait_for_window '^Velmoraq Version 2\.1$' 10)
-[ -n "$window" ] || fail "no window within 10 s beside a link to a pipe"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_program --within 10 "$folder/velmoraq"
 echo "ok: the window appeared beside a link to a pipe"
 
 # "C" is the last item of the "&Programmtext" menu; its file is now a pipe.

@@ -41,11 +41,7 @@ wait_for_change() {
     return 1
 }
 
-"$binary" &
-pid=$!
-window=$(wait_for_window "Velmoraq Version 2.1")
-[ -n "$window" ] || fail "the window did not appear within 20 s"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_program "$binary"
 sleep 1
 
 xdotool key alt+s

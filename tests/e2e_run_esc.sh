@@ -16,12 +16,7 @@ yellow_pixels() {
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-"$binary" &
-pid=$!
-
-window=$(wait_for_window "Velmoraq Version 2.1")
-[ -n "$window" ] || fail "the window did not appear within 20 s"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_program "$binary"
 sleep 1
 before=$(yellow_pixels)
 

@@ -30,11 +30,7 @@ answer_save_dialog() {
     xdotool key Return
 }
 
-HOME="$work" "$binary" &
-pid=$!
-window=$(wait_for_window '^Velmoraq Version 2\.1$')
-[ -n "$window" ] || fail "no main window"
-xdotool windowfocus --sync "$window"
+start_program env HOME="$work" "$binary"
 
 xdotool key ctrl+p
 preview=$(wait_for_window '^Arbeitsblatt Quicksort – Druckvorschau$')

@@ -22,14 +22,10 @@ fi
 run_inside_xvfb 90 bash "$0" "$binary" "$phase"
 
 wide_screen() {
-    "$binary" &
-    pid=$!
-    window=$(wait_for_window '^Velmoraq Version 2\.1$')
-    [ -n "$window" ] || fail "no window 'Velmoraq Version 2.1'"
+    start_program "$binary"
     if xdotool search --onlyvisible --name '^Fehler$' >/dev/null; then
         fail "unexpected 'Fehler' message"
     fi
-    xdotool windowfocus --sync "$window"
     escape_ends_program
     echo "ok: window shown, Esc ended it with 0"
 }

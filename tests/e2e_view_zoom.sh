@@ -26,16 +26,12 @@ fi
 run_inside_xvfb 100 bash "$0" "$binary" "$phase"
 
 start() {
-    "$binary" &
-    pid=$!
-    window=$(wait_for_window '^Velmoraq Version 2\.1$')
-    [ -n "$window" ] || fail "no window 'Velmoraq Version 2.1'"
+    start_program "$binary"
     # The screen check follows the window's appearance.
     sleep 0.5
     if xdotool search --onlyvisible --name '^Fehler$' >/dev/null; then
         fail "unexpected 'Fehler' message"
     fi
-    xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
 
 # Sets `width` and `height` to the window's size in pixels.

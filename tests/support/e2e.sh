@@ -40,6 +40,22 @@ wait_for_window() {
     timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
+# Starts the command in the background as the program under test (`pid`), waits for its main
+# window (`window`, within the seconds given after `--within`, else 20) and gives it the
+# keyboard.
+start_program() {
+    local seconds=20
+    if [ "$1" = --within ]; then
+        seconds=$2
+        shift 2
+    fi
+    "$@" &
+    pid=$!
+    window=$(wait_for_window '^Velmoraq Version 2\.1$' "$seconds")
+    [ -n "$window" ] || fail "the window did not appear within $seconds s"
+    timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+}
+
 # Expects the program (process `pid`) to end within 10 s with exit code 0, after what the
 # argument names.
 expect_clean_end() {
