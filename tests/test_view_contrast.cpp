@@ -7,9 +7,10 @@
 #include <QTest>
 #include <cmath>
 
-// "Hoher Kontrast": the marked row, the range colours, the pointers, the pivot marker and
-// both swap tiles in colours of at least 4.5 : 1 against their ground, by the formula of
-// the Web Content Accessibility Guidelines, still telling the same things apart.
+// "Hoher Kontrast": the marked row, the range colours, the pointers, the pivot marker, both
+// swap tiles and the red captions of the check boxes in colours of at least 4.5 : 1 against
+// their ground, by the formula of the Web Content Accessibility Guidelines, still telling the
+// same things apart.
 namespace {
 
 double Channel(int value) {
@@ -36,9 +37,7 @@ struct Painted {
 
 Painted PaintedColours(const QWidget* widget) {
     const QPalette palette = widget->palette();
-    if (widget->inherits("QLineEdit"))
-        return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
-    return {palette.color(QPalette::Window), palette.color(QPalette::WindowText)};
+    return {palette.color(widget->backgroundRole()), palette.color(widget->foregroundRole())};
 }
 
 // The window waiting at a stop on row 9: the row is marked, the range is coloured.
@@ -85,6 +84,8 @@ private slots:
         QTest::newRow("pivot marker") << "lblMerk" << keep << false;
         QTest::newRow("swap tile 0") << "lblTemp_0" << keep << true;
         QTest::newRow("swap tile 1") << "lblTemp_1" << keep << true;
+        QTest::newRow("stop box caption") << "chkStop_9" << keep << true;
+        QTest::newRow("Einzelschritt") << "chkEinzel" << keep << true;
         QTest::newRow("cell inside the range") << "lblElement_3" << ui::Yellow << false;
         QTest::newRow("cell outside the range") << "lblElement_4" << 0x00CFCFCF << false;
         QTest::newRow("cell with fresh data") << "lblElement_5" << ui::White << false;

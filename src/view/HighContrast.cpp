@@ -7,15 +7,16 @@
 
 namespace {
 
-constexpr std::int32_t DarkRed = 0x000000A0;
+constexpr std::int32_t DarkRed = 0x00000080;
 constexpr std::int32_t DarkGrey = 0x00595959;
 constexpr std::int32_t NearBlack = 0x00262626;
 
 // The same meanings in colours a projector keeps apart: the marked row and the pointers
 // keep their yellow writing on a dark ground, cells outside the range turn dark and the
 // range stays yellow, swap tile 1 keeps the colour of the cells outside the range and
-// tile 0 stays the darker one. The pivot marker (light cyan on blue, 7 : 1) and the
-// white, yellow and orange cells with black numbers need no change.
+// tile 0 stays the darker one; the red captions of the check boxes darken. The pivot marker
+// (light cyan on blue, 7 : 1) and the white, yellow and orange cells with black numbers need
+// no change.
 std::vector<ui::ColourSubstitute> HighContrastTable(const frmVelmoraq& f) {
     return {
         {{ui::Yellow, ui::Red}, {ui::Black, ui::Yellow}},             // marked row
@@ -23,6 +24,8 @@ std::vector<ui::ColourSubstitute> HighContrastTable(const frmVelmoraq& f) {
         {{f.FarbeAusserhalb, ui::ButtonText}, {DarkGrey, ui::White}}, // outside the range
         {{f.FarbeAusserhalb, ui::White}, {DarkGrey, ui::White}},      // swap tile 1
         {{0x00808080, ui::White}, {NearBlack, ui::White}},            // swap tile 0
+        {{ui::White, ui::Red}, {ui::White, DarkRed}},                 // "Einzelschritt"
+        {{ui::ActiveBorder, ui::Red}, {ui::ActiveBorder, DarkRed}},   // "Stopp"
     };
 }
 
