@@ -279,19 +279,23 @@ private slots:
         CompareOutcome(OutcomeOf(f), Paced(numbers, stopRow, einzel));
     }
 
-    // A window closed while its run waits (paused in a swap, at a stop, or both) takes the
-    // run to its end first, so no part of it is left suspended.
+    // A window closed while its run waits (paused in a swap, at a stop, or both, or released
+    // from a stop but not yet resumed) takes the run to its end first, so no part of it is
+    // left suspended or resumed later.
     void closingMidRunFinishesIt_data() {
         QTest::addColumn<int>("stopRow");
         QTest::addColumn<int>("pauseAtFrame");
-        QTest::newRow("paused in a swap") << 0 << 70;
-        QTest::newRow("at a stop on row 8") << 8 << 0;
-        QTest::newRow("at a stop on row 2, then paused") << 2 << -1;
+        QTest::addColumn<bool>("released");
+        QTest::newRow("paused in a swap") << 0 << 70 << false;
+        QTest::newRow("at a stop on row 8") << 8 << 0 << false;
+        QTest::newRow("at a stop on row 2, then paused") << 2 << -1 << false;
+        QTest::newRow("released from a stop on row 8") << 8 << 0 << true;
     }
 
     void closingMidRunFinishesIt() {
         QFETCH(int, stopRow);
         QFETCH(int, pauseAtFrame);
+        QFETCH(bool, released);
         TestWindow w;
         frmVelmoraq& f = *w;
         ShowNumbers(f, Unfavourable);
@@ -306,11 +310,15 @@ private slots:
         cmdSort_Click(f);
         if (pauseAtFrame < 0)
             Choose(f.menAblaufPause);
+        if (released)
+            f.chkStop[stopRow].SetValue(0);
         QVERIFY(f.run.Running);
 
         w.window.reset();
         QVERIFY(finished);
         QVERIFY(!w.pacer.Holding());
+        // Nothing is left for the event loop to resume.
+        QCoreApplication::processEvents();
     }
 
     // Each tempo scales every pause a run asks for, rows, swap ends and frames alike.

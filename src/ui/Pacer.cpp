@@ -68,7 +68,11 @@ void Pacer::Wake() {
     if (!waitingAtStop_)
         return;
     // Resumed from the event loop, never from inside the handler that released it.
-    QTimer::singleShot(0, this, [run = std::exchange(waitingAtStop_, {})] { run.resume(); });
+    released_ = std::exchange(waitingAtStop_, {});
+    QTimer::singleShot(0, this, [this] {
+        if (released_)
+            std::exchange(released_, {}).resume();
+    });
     emit Changed();
 }
 
@@ -144,7 +148,9 @@ void Pacer::SetHurry(bool hurry) {
 void Pacer::ResumeNow() {
     paused_ = false;
     timer_.stop();
-    const auto run = pending_ ? std::exchange(pending_, {}) : std::exchange(waitingAtStop_, {});
+    const auto run = pending_    ? std::exchange(pending_, {})
+                     : released_ ? std::exchange(released_, {})
+                                 : std::exchange(waitingAtStop_, {});
     if (run)
         run.resume();
 }

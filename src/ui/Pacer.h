@@ -99,6 +99,8 @@ private:
     QPointer<const QWidget> screenOf_;
 
     std::coroutine_handle<> waitingAtStop_;
+    // A run released from its stop, until the event loop resumes it.
+    std::coroutine_handle<> released_;
     // The run suspended in a sleep, a pump or a frame, with the wall time still to wait.
     std::coroutine_handle<> pending_;
     Kind pendingKind_ = Kind::Pump;
