@@ -79,6 +79,8 @@ int ReplaceRegularFile(const QString& path, const QByteArray& bytes) {
     const int fd = CreateBeside(path, temporary);
     if (fd < 0)
         return errno;
+    // From here on errno tells only of the steps below.
+    errno = 0;
     // A replaced file keeps its permissions; a new one gets those the user's umask allows.
     const bool permissionsKept = !exists || ::fchmod(fd, existing.st_mode & 0777) == 0;
     const bool written = WriteAndClose(fd, bytes);
