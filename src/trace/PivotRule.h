@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace trace {
+
+// How a call of QuickSort chooses its pivot. Middle is the listing's own rule and the default.
+enum class PivotRule { Middle, First, Last, MedianOfThree, Random };
+
+// The names of a rule wherever the program shows or reads it.
+struct PivotRuleNames {
+    PivotRule rule;
+    // The item of the submenu "P&ivot".
+    QString menuCaption;
+    // The rule where a run is described (call tree, table of runs, worksheet, protocol).
+    QString description;
+    // The word before the place in row 4's message: "Mitte bei 8".
+    QString messageWord;
+    // The value of the command line's --pivot, of the remembered setting and of the language
+    // files' extra row-4 fields.
+    QString key;
+};
+
+// Every rule, in the order of the menu.
+const std::array<PivotRuleNames, 5>& PivotRules();
+const PivotRuleNames& NamesOf(PivotRule rule);
+// The rule with this key; nothing for an unknown key.
+std::optional<PivotRule> PivotRuleOfKey(const QString& key);
+
+} // namespace trace
