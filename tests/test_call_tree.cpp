@@ -2,14 +2,14 @@
 // counts while it sorts, and against the figures the help gives.
 #include "support/TestWindow.h"
 
+#include "control/SortRun.h"
 #include "data/Shuffle.h"
+#include "support/EngineOnWindow.h"
 #include "support/RunDriver.h"
 #include "trace/QuickSort.h"
-#include "trace/SortRun.h"
 
 #include <QTest>
 #include <optional>
-#include <qcoro/qcorotask.h>
 #include <vector>
 
 namespace {
@@ -125,11 +125,10 @@ private slots:
             cmdSort_Click(f);
             QVERIFY(!f.run.Running);
         } else {
-            f.run.Calls = {};
-            QCoro::waitFor(QuickSort(f, first, last, 0, 1, 1));
+            QVERIFY(Start(f, trace::QuickSort(EngineOf(f), first, last, 0, 1, 1)).isReady());
         }
 
-        const trace::CallTree& tree = f.run.Calls;
+        const trace::CallTree& tree = f.run.stage.calls;
         QCOMPARE(NodesOf(tree), plain.nodes);
         const trace::RunCounts counts = tree.Counts();
         QCOMPARE(counts.comparisons, comparisons);
@@ -158,9 +157,9 @@ private slots:
         PlainSort plain{DatenOf(f)};
         plain.Sort(0, 14, 1);
         cmdSort_Click(f);
-        QCOMPARE(NodesOf(f.run.Calls), plain.nodes);
-        QCOMPARE(f.run.Calls.Counts().comparisons, plain.comparisons);
-        QCOMPARE(f.run.Calls.Counts().swaps, plain.swaps);
+        QCOMPARE(NodesOf(f.run.stage.calls), plain.nodes);
+        QCOMPARE(f.run.stage.calls.Counts().comparisons, plain.comparisons);
+        QCOMPARE(f.run.stage.calls.Counts().swaps, plain.swaps);
         QCOMPARE(f.TauschZahl, plain.swaps);
     }
 
@@ -172,13 +171,13 @@ private slots:
         std::copy(WorstCase.begin(), WorstCase.end(), f.Daten.begin());
         int checked = 0;
         QObject::connect(&f.run, &RunState::Marked, &f, [&](int) {
-            const trace::CallTree& tree = f.run.Calls;
+            const trace::CallTree& tree = f.run.stage.calls;
             QCOMPARE(tree.Counts().depth, tree.Nodes()[tree.Current()].depth);
             ++checked;
         });
         cmdSort_Click(f);
         QVERIFY(checked > 100);
-        QCOMPARE(f.run.Calls.Counts().deepest, 15);
+        QCOMPARE(f.run.stage.calls.Counts().deepest, 15);
     }
 };
 

@@ -5,8 +5,8 @@
 #include "calls/CallTreeView.h"
 #include "calls/CallsWindow.h"
 #include "calls/Placement.h"
+#include "control/SortRun.h"
 #include "support/TraceObserver.h"
-#include "trace/SortRun.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -144,7 +144,7 @@ private slots:
         int rowOne = 0;
         ObserveTrace(f, {.Marked = [&](int z) {
                          QCOMPARE(LabelText(f, "lblVergleiche"),
-                                  u"Vergleiche: %1"_s.arg(f.run.Calls.Counts().comparisons));
+                                  u"Vergleiche: %1"_s.arg(f.run.stage.calls.Counts().comparisons));
                          if (z != 1)
                              return;
                          ++rowOne;
@@ -269,7 +269,7 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         cmdSort_Click(f);
-        const trace::RunCounts shuffled = f.run.Calls.Counts();
+        const trace::RunCounts shuffled = f.run.stage.calls.Counts();
         for (QAction* preset : Presets(f)) {
             preset->trigger();
             cmdSort_Click(f);

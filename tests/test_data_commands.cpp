@@ -2,7 +2,6 @@
 #include "support/TestWindow.h"
 
 #include "support/RunDriver.h"
-#include "trace/ListingRows.h"
 
 #include <QAction>
 #include <QTest>
@@ -56,9 +55,9 @@ void LeaveAsAfterARun(frmVelmoraq& f) {
     f.cmdSort.SetEnabled(false);
     f.menBearbeitenSortieren.SetEnabled(false);
     for (int z = 0; z <= 30; ++z) {
-        Wert1(f, z, QStringLiteral("a%1").arg(z));
-        Wert2(f, z, QStringLiteral("b%1").arg(z));
-        Meldung(f, z, QStringLiteral("m%1").arg(z));
+        f.txtErg1[z].SetText(QStringLiteral("a%1").arg(z));
+        f.txtErg2[z].SetText(QStringLiteral("b%1").arg(z));
+        f.txtEbene[z].SetText(QStringLiteral("m%1").arg(z));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "common/PfadDatei.h"
 #include "support/TestWindow.h"
-#include "trace/ListingRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -677,9 +676,9 @@ private slots:
                        {{QStringLiteral("Voll.PLC"),
                          LanguageFile(QStringLiteral("Voll"), SampleRows(QStringLiteral("v")))}});
         });
-        Wert1(*w, 8, QStringLiteral("1007"));
-        Wert2(*w, 8, QStringLiteral("1003"));
-        Meldung(*w, 8, QStringLiteral("unten 3 : 1007"));
+        w->txtErg1[8].SetText(QStringLiteral("1007"));
+        w->txtErg2[8].SetText(QStringLiteral("1003"));
+        w->txtEbene[8].SetText(QStringLiteral("unten 3 : 1007"));
         w->chkStop[15].SetValue(1);
         Choose(*w, 1);
         for (int i = 0; i <= 30; ++i)

@@ -3,10 +3,9 @@
 #include "support/TestWindow.h"
 
 #include "calls/WireCalls.h"
+#include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TraceObserver.h"
-#include "trace/ListingRows.h"
-#include "trace/SortRun.h"
 
 #include <QTest>
 
@@ -50,7 +49,7 @@ bool RowIs(frmVelmoraq& f, int z, std::int32_t colour) {
 }
 
 QString CurrentCall(const frmVelmoraq& f) {
-    const trace::CallTree& tree = f.run.Calls;
+    const trace::CallTree& tree = f.run.stage.calls;
     const trace::Call& call = tree.Nodes()[tree.Current()];
     return u"QuickSort(%1, %2)"_s.arg(call.min + 1).arg(call.max + 1);
 }
@@ -137,7 +136,7 @@ private slots:
         cmdSort_Click(f);
         ClickWeiter(f);
         QCOMPARE(CurrentCall(f), u"QuickSort(1, 15)"_s);
-        QCOMPARE(f.run.Calls.Nodes()[0].passes, 2);
+        QCOMPARE(f.run.stage.calls.Nodes()[0].passes, 2);
         QCOMPARE(f.txtEbene[15].Text(), u"Tausch!"_s);
         for (int z : {15, 16, 17, 24, 29})
             VERIFY_ROW(z, Grey);

@@ -1,9 +1,9 @@
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
 
+#include "control/SortRun.h"
 #include "data/Presets.h"
 #include "sheet/ProtocolMenu.h"
-#include "trace/SortRun.h"
 #include "ui/FileDialog.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
-#include "trace/SortRun.h"
 
 #include <QTest>
 

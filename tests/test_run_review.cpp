@@ -1,8 +1,8 @@
 #include "common/PfadDatei.h"
+#include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
-#include "trace/SortRun.h"
 
 #include <QFile>
 #include <QTest>
@@ -27,7 +27,7 @@ struct Recorded {
 void Record(frmVelmoraq& f, Recorded& recorded) {
     ObserveTrace(f, {.Marked = [&](int z) {
                      recorded.views << WindowView(f);
-                     recorded.counts << f.run.Calls.Counts();
+                     recorded.counts << f.run.stage.calls.Counts();
                      recorded.rows << z;
                  }});
 }
@@ -79,6 +79,15 @@ QStringList CodeTexts(const frmVelmoraq& f) {
 
 // Stepping back shows what the window showed at earlier markings of the run; it never
 // rewinds the algorithm.
+// What one record of the timeline holds, its own vectors included; the numbers after each
+// partition are shared by every record that follows it.
+std::size_t RecordBytes(const trace::Snapshot& record) {
+    const trace::Stage& stage = record.stage;
+    return sizeof record + stage.cells.size() * sizeof(trace::LabelView) +
+           stage.stacking.size() * sizeof(int) + stage.Daten.size() * sizeof(std::int32_t) +
+           stage.calls.Nodes().size() * sizeof(trace::Call);
+}
+
 class RunReviewTest : public QObject {
     Q_OBJECT
 
@@ -137,7 +146,7 @@ private slots:
         Choose(f.menAblaufSchritt);
         QCOMPARE(WindowView(f), present);
         QCOMPARE(f.run.ShownMarking, -1);
-        QVERIFY(f.run.ShownCalls().Counts() == f.run.Calls.Counts());
+        QVERIFY(f.run.ShownCalls().Counts() == f.run.stage.calls.Counts());
         QCOMPARE(f.windowTitle(), atStop ? Title : Title + u" – Angehalten"_s);
         QCOMPARE(shownSignals, 6);
 
@@ -284,9 +293,7 @@ private slots:
         cmdSort_Click(f);
         QCOMPARE(f.run.Timeline.size(), std::size_t(markings));
         for (const trace::Snapshot& record : f.run.Timeline)
-            QVERIFY(sizeof record + record.calls.Nodes().size() * sizeof(trace::Call) +
-                        record.stacking.size() * sizeof(int) <
-                    8 * 1024);
+            QVERIFY(RecordBytes(record) < 8 * 1024);
 
         markings = 0;
         Choose(f.menBearbeitenSortieren);

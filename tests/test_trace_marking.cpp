@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/EngineOnWindow.h"
 #include "support/Expected.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
@@ -55,7 +56,7 @@ private slots:
         w->chkEinzel.SetValue(einzel ? 1 : 0);
         QList<std::int32_t> whileMarked;
         ObserveTrace(*w, {.Marked = [&](int) { whileMarked = RowColours(*w, row); }});
-        auto marking = Markiere(*w, row, u"a"_s, u"b"_s);
+        auto marking = Start(*w, trace::Markiere(EngineOf(*w), row, u"a", u"b"));
         QVERIFY(marking.isReady());
         QCOMPARE(w.pacer.RequestedMs, pause);
         QCOMPARE(whileMarked, Marked());
@@ -68,12 +69,12 @@ private slots:
         frmVelmoraq& f = *w;
         f.txtErg1[5].SetText(u"alt 1"_s);
         f.txtErg2[5].SetText(u"alt 2"_s);
-        Meldung(f, 5, u"Meldung"_s);
+        trace::Meldung(EngineOf(f), 5, u"Meldung");
         const QString code = f.txtCode[5].Text();
-        QVERIFY(Markiere(f, 5, QString(), u"-42"_s).isReady());
+        QVERIFY(Start(f, trace::Markiere(EngineOf(f), 5, trace::Text(), u"-42")).isReady());
         QCOMPARE(f.txtErg1[5].Text(), u"alt 1"_s);
         QCOMPARE(f.txtErg2[5].Text(), u"-42"_s);
-        QVERIFY(Markiere(f, 5, u" "_s, QString()).isReady());
+        QVERIFY(Start(f, trace::Markiere(EngineOf(f), 5, u" ", trace::Text())).isReady());
         QCOMPARE(f.txtErg1[5].Text(), u" "_s);
         QCOMPARE(f.txtErg2[5].Text(), u"-42"_s);
         QCOMPARE(f.txtEbene[5].Text(), u"Meldung"_s);
@@ -85,7 +86,8 @@ private slots:
     void longValuesShowTheirBeginning() {
         TestWindow w;
         frmVelmoraq& f = *w;
-        QVERIFY(Markiere(f, 8, u"unten = 15 : -2147483648 >="_s, u"mit oben (15) -2147483648"_s)
+        QVERIFY(Start(f, trace::Markiere(EngineOf(f), 8, u"unten = 15 : -2147483648 >=",
+                                         u"mit oben (15) -2147483648"))
                     .isReady());
         for (ui::TextBox* box : {&f.txtErg1[8], &f.txtErg2[8]}) {
             auto* edit = qobject_cast<QLineEdit*>(box->widget());
@@ -101,7 +103,7 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         f.chkStop[8].SetValue(1);
-        auto marking = Markiere(f, 8, u"x"_s, u"y"_s);
+        auto marking = Start(f, trace::Markiere(EngineOf(f), 8, u"x", u"y"));
         QVERIFY(!marking.isReady());
         QVERIFY(f.Halt);
         QVERIFY(f.cmdWeiter.Enabled());
@@ -132,7 +134,7 @@ private slots:
         frmVelmoraq& f = *w;
         f.chkStop[8].SetValue(1);
         f.chkStop[20].SetValue(1);
-        auto marking = Markiere(f, 8, u"x"_s, u"y"_s);
+        auto marking = Start(f, trace::Markiere(EngineOf(f), 8, u"x", u"y"));
         QVERIFY(!marking.isReady());
         QTest::mouseClick(f.chkStop[20].widget(), Qt::LeftButton);
         QCOMPARE(f.chkStop[20].Value(), 0);
@@ -147,7 +149,7 @@ private slots:
         TestWindow w;
         frmVelmoraq& f = *w;
         f.chkStop[9].SetValue(1);
-        QVERIFY(Markiere(f, 8, u"x"_s, u"y"_s).isReady());
+        QVERIFY(Start(f, trace::Markiere(EngineOf(f), 8, u"x", u"y")).isReady());
         QVERIFY(!f.Halt);
         QVERIFY(!f.cmdWeiter.Enabled());
     }

@@ -1,8 +1,8 @@
 #include "support/TestWindow.h"
 
+#include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TraceObserver.h"
-#include "trace/SortRun.h"
 
 #include <QTest>
 #include <algorithm>

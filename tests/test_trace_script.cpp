@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/EngineOnWindow.h"
 #include "support/Expected.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
@@ -165,7 +166,7 @@ private slots:
         frmVelmoraq& f = *w;
         for (int i = 0; i < values.size(); ++i)
             f.Daten[min + i] = values[i];
-        LoescheZeilen(f, 1, f.LetzteZeile);
+        trace::LoescheZeilen(EngineOf(f), 1, f.LetzteZeile);
         f.TauschZahl = 0;
         QStringList marked;
         ObserveTrace(f, {.Marked = [&](int z) {
@@ -173,7 +174,7 @@ private slots:
                              f.txtErg1[z].Text(), f.txtErg2[z].Text(), f.txtEbene[z].Text());
                      }});
 
-        auto run = QuickSort(f, min, max, art, e1, e2);
+        auto run = Start(f, trace::QuickSort(EngineOf(f), min, max, art, e1, e2));
         QVERIFY(run.isReady());
         QCOMPARE(marked, expected);
         for (int i = 0; i < sorted.size(); ++i)
@@ -187,7 +188,7 @@ private slots:
         frmVelmoraq& f = *w;
         f.lblMerk.SetCaption(u"pivot\r\n1008"_s);
         const double merkLeft = f.lblMerk.Left();
-        auto run = QuickSort(f, 0, -1, 1, 2, 1);
+        auto run = Start(f, trace::QuickSort(EngineOf(f), 0, -1, 1, 2, 1));
         QVERIFY(run.isReady());
         for (int h = 0; h <= 14; ++h)
             QCOMPARE(f.lblElement[h].BackColor(), f.FarbeAusserhalb);
@@ -217,7 +218,7 @@ private slots:
                              QCOMPARE(f.lblElement[h].BackColor(),
                                       2 <= h && h <= 8 ? Yellow : f.FarbeAusserhalb);
                      }});
-        auto run = QuickSort(f, 2, 8, 1, 2, 1);
+        auto run = Start(f, trace::QuickSort(EngineOf(f), 2, 8, 1, 2, 1));
         QVERIFY(run.isReady());
         QVERIFY(seen);
     }

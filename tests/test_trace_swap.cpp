@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 
+#include "support/EngineOnWindow.h"
 #include "support/TraceObserver.h"
 #include "trace/ListingRows.h"
 #include "trace/Tausche.h"
@@ -60,7 +61,7 @@ private slots:
                                          f.lblElement[letztes].Left(), f.lblElement[letztes].Top()};
                      }});
 
-        auto swap = Tausche(f, f.Daten, erstes, letztes);
+        auto swap = Start(f, trace::Tausche(EngineOf(f), erstes, letztes));
         QVERIFY(swap.isReady());
 
         const int liftFrames = 28; // Top 480, 465, ... 75
@@ -110,7 +111,7 @@ private slots:
         }
         const double pointer0 = f.lblZeiger[0].Left();
 
-        auto swap = Tausche(f, f.Daten, 3, 11);
+        auto swap = Start(f, trace::Tausche(EngineOf(f), 3, 11));
         QVERIFY(swap.isReady());
 
         captions.swapItemsAt(3, 11);
@@ -185,9 +186,9 @@ private slots:
         };
         // Texts of an earlier swap that this one must blank.
         for (int z = 24; z <= 29; ++z) {
-            Wert1(f, z, u"alt"_s);
-            Wert2(f, z, u"alt"_s);
-            Meldung(f, z, u"alt"_s);
+            f.txtErg1[z].SetText(u"alt"_s);
+            f.txtErg2[z].SetText(u"alt"_s);
+            f.txtEbene[z].SetText(u"alt"_s);
         }
         f.chkEinzel.SetValue(einzel ? 1 : 0);
         f.TauschZahl = 4;
@@ -197,7 +198,7 @@ private slots:
         int frames = 0;
         ObserveTrace(f, {.Marked = [&](int z) { seen << row(z); }, .Frame = [&] { ++frames; }});
 
-        auto swap = Tausche(f, f.Daten, 2, 5);
+        auto swap = Start(f, trace::Tausche(EngineOf(f), 2, 5));
         QVERIFY(swap.isReady());
 
         QCOMPARE(seen, marked);

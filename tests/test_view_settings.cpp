@@ -41,7 +41,7 @@ View Shown(frmVelmoraq& f) {
         ui::ShownColours({ui::Yellow, ui::Red}) != ui::ColourPair{ui::Yellow, ui::Red};
     const bool mono = QFontInfo(f.txtCode[5].widget()->font()).fixedPitch();
     return {ui::Screen::Zoom, f.lblZeilennummer[14].Visible(), marks, mono, f.pacer.Tempo(),
-            f.run.Past.dim};
+            f.run.dim};
 }
 
 void CompareView(frmVelmoraq& f, View expected) {

@@ -3,10 +3,10 @@
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
 
+#include "control/SortRun.h"
 #include "data/Presets.h"
 #include "sheet/WorksheetMenu.h"
 #include "sheet/WorksheetPages.h"
-#include "trace/SortRun.h"
 #include "ui/App.h"
 
 #include <QApplication>
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(f.Halt);
         QVERIFY(f.Daten != atStart);
         const Row atStop = f.Daten;
-        const trace::RunCounts countsAtStop = f.run.Calls.Counts();
+        const trace::RunCounts countsAtStop = f.run.stage.calls.Counts();
 
         const sheet::Worksheet worksheet = WorksheetOf(f);
         QVERIFY(worksheet.numbers == atStart);
@@ -297,11 +297,11 @@ private slots:
         QVERIFY(f.run.Running);
         QVERIFY(f.Halt);
         QVERIFY(f.Daten == atStop);
-        QCOMPARE(f.run.Calls.Counts(), countsAtStop);
+        QCOMPARE(f.run.stage.calls.Counts(), countsAtStop);
         f.chkStop[20].SetValue(0);
         QCoreApplication::processEvents();
         QVERIFY(!f.run.Running);
-        QCOMPARE(f.run.Calls.Counts(), worksheet.calls.Counts());
+        QCOMPARE(f.run.stage.calls.Counts(), worksheet.calls.Counts());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/BuiltInListing.h"
+#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "data/Shuffle.h"
 #include "help/HilfeDatei.h"
@@ -151,8 +152,11 @@ void PlaceSingleStepBox(frmVelmoraq& f) {
 // The pivot marker under the middle cell, the pointers under the two end cells.
 void PlaceMarkers(frmVelmoraq& f) {
     f.lblMerk.SetLeft(f.lblElement[7].Left());
-    Mittig(f.lblZeiger[0], f.lblElement[0]);
-    Mittig(f.lblZeiger[1], f.lblElement[14]);
+    trace::Stage stage = StageOfWindow(f);
+    trace::Mittig(stage.pointers[0], stage.cells[0]);
+    trace::Mittig(stage.pointers[1], stage.cells[14]);
+    f.lblZeiger[0].SetLeft(stage.pointers[0].left);
+    f.lblZeiger[1].SetLeft(stage.pointers[1].left);
 }
 
 void LayOutHeaderRow(frmVelmoraq& f) {
@@ -210,6 +214,8 @@ void frmVelmoraq::Load(Files files) {
 
     for (int i = 0; i <= 14; ++i)
         Daten[i] = 1001 + i;
+    // The stage describes the window from the start; a run changes it from there.
+    run.stage = StageOfWindow(*this);
     Neu(*this);
 }
 

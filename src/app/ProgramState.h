@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trace/PivotRule.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,4 +39,6 @@ struct ProgramState {
     bool Halt = false;
     // True while "Einzelschritt" is checked.
     bool EinzelModus = false;
+    // The rule by which every call of a run chooses its pivot.
+    trace::PivotRule Pivot = trace::PivotRule::Middle;
 };

@@ -10,10 +10,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QString>
+#include <memory>
 
 namespace calls {
 class CallsWindow;
 }
+struct WindowRun;
 
 // Where the window finds its files and how it paces a run; tests point both elsewhere.
 struct WindowSettings {
@@ -33,8 +35,12 @@ public:
     // The application folder.
     const QString AppPath;
     ui::Pacer& pacer;
-    // The traced run: its progress, its calls and its signals.
+    // The traced run: its progress, its stage and its signals.
     RunState run;
+    // The engine of the current or last run, with the window's answers to it.
+    std::unique_ptr<WindowRun> traced;
+    // The order of the element row's labels as the window last showed a stage's.
+    std::vector<int> shownStacking;
 
     // Runs the start-up sequence once.
     void Form_Load();

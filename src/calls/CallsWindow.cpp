@@ -116,7 +116,7 @@ void CallsWindow::RunStarted() {
 }
 
 void CallsWindow::RunFinished() {
-    const trace::RunCounts& counts = run_.Calls.Counts();
+    const trace::RunCounts& counts = run_.stage.calls.Counts();
     summary_->setText(Summary(counts, numbers_));
     AddRun(source_, counts);
     Refresh();

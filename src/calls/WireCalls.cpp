@@ -1,7 +1,9 @@
 #include "calls/WireCalls.h"
 
+#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "calls/CallsWindow.h"
+#include "control/Review.h"
 #include "trace/PastTexts.h"
 
 #include <QAction>
@@ -35,14 +37,16 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
 }
 
 void menAblaufAbblenden_Click(frmVelmoraq& f) {
-    DimPastTexts(f, !f.run.Past.dim);
-    DimSetting.Save(f.run.Past.dim);
+    DimPastTexts(f, !f.run.dim);
+    DimSetting.Save(f.run.dim);
 }
 
 void DimPastTexts(frmVelmoraq& f, bool on) {
-    f.run.Past.dim = on;
+    f.run.dim = on;
     f.menAblaufAbblenden.SetChecked(on);
-    RepaintPastTexts(f);
+    trace::RepaintPastTexts(f.run.stage, on);
+    if (!Reviewing(f))
+        ShowListingRows(f, f.run.stage);
 }
 
 void WireCalls(frmVelmoraq& f) {
@@ -55,7 +59,7 @@ void WireCalls(frmVelmoraq& f) {
                      [&f] { f.menAblaufAufrufe.SetChecked(false); });
 
     f.menAblaufAbblenden.SetCheckable(true);
-    f.run.Past.dim = DimSetting.Load();
-    f.menAblaufAbblenden.SetChecked(f.run.Past.dim);
+    f.run.dim = DimSetting.Load();
+    f.menAblaufAbblenden.SetChecked(f.run.dim);
     f.menAblaufAbblenden.Click = [&f](int) { menAblaufAbblenden_Click(f); };
 }

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "trace/Snapshot.h"
-
 class frmVelmoraq;
 
 // Going back in a run is a view of the past, not an undo: the window shows what it showed at
 // an earlier marking, recorded in the run's timeline, while the run itself waits.
 
-// What the window shows now.
-trace::Snapshot Capture(const frmVelmoraq& f);
-
 // "Schritt &zurück": while the run is held, shows the marking before the one shown.
 void menAblaufZurueck_Click(frmVelmoraq& f);
 // In the past, shows the next marking; after the last one, the present.
 void StepForward(frmVelmoraq& f);
-// Shows the present again, as it was when the walk into the past began.
+// Shows the present again: the run has waited while the window showed the past.
 void ReturnToPresent(frmVelmoraq& f);
 
 bool Reviewing(const frmVelmoraq& f);

@@ -97,15 +97,14 @@ void RestoreTempo(frmVelmoraq& f) {
 void RunStarted(frmVelmoraq& f) {
     f.run.Timeline.clear();
     f.run.ShownMarking = -1;
-    f.run.Present.reset();
     f.run.LastPastMarking = -1;
     PaceAsDesigned(f);
     ShowRunControls(f);
 }
 
 void RunMarked(frmVelmoraq& f, int z) {
-    f.run.Timeline.push_back(Capture(f));
-    f.run.Timeline.back().marked = z;
+    // The code column's text is the listing's, in the language of the moment.
+    f.run.Timeline.push_back({f.run.stage, z, f.txtCode[z].Text()});
     if (f.run.Stepping) {
         f.run.Stepping = false;
         f.pacer.SetSkipSleeps(false);

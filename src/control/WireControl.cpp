@@ -5,6 +5,9 @@
 #include "control/RunControl.h"
 #include "ui/MenuKeys.h"
 
+#include <QPointer>
+#include <QScreen>
+
 namespace {
 
 // Presenter remotes send Page Down and Page Up for the next and the previous slide, and "B" or
@@ -55,7 +58,9 @@ void WireControl(frmVelmoraq& f) {
     // meaning, since the items are disabled then.
     new ui::MenuKeys(
         f, {&f.menAblaufPause, &f.menAblaufSchritt, &f.menAblaufZurueck, &f.menAblaufEnde});
-    f.pacer.PaceFramesTo(&f);
+    f.pacer.PaceFramesTo([window = QPointer<frmVelmoraq>(&f)]() -> const QScreen* {
+        return window ? window->screen() : nullptr;
+    });
     RestoreTempo(f);
     ShowRunControls(f);
 }

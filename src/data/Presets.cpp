@@ -1,9 +1,9 @@
 #include "data/Presets.h"
 
+#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "data/DataRow.h"
 #include "data/Shuffle.h"
-#include "trace/ListingRows.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name)
     fill(f);
     f.run.NumbersSource = name;
     ShowFreshRow(f);
-    LoescheZeilen(f, 1, f.LetzteZeile);
+    BlankListingValues(f);
 }
 
 } // namespace

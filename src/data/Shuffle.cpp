@@ -1,8 +1,8 @@
 #include "data/Shuffle.h"
 
+#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "data/DataRow.h"
-#include "trace/ListingRows.h"
 #include "ui/Twips.h"
 
 #include <QTime>
@@ -46,7 +46,7 @@ void Neu(frmVelmoraq& f, std::uint64_t seed) {
 
 void cmdNeu_Click(frmVelmoraq& f) {
     Neu(f);
-    LoescheZeilen(f, 1, f.LetzteZeile);
+    BlankListingValues(f);
 }
 
 void menBearbeitenNeuErzeugen_Click(frmVelmoraq& f) {

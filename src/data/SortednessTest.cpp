@@ -1,11 +1,12 @@
 #include "data/SortednessTest.h"
 
+#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 
 #include <algorithm>
 
 void cmdTest_Click(frmVelmoraq& f) {
     const bool sorted = std::is_sorted(f.Daten.begin(), f.Daten.end());
-    f.lblTest.SetCaption(sorted ? QStringLiteral("Sortierung Ok!")
-                                : QStringLiteral("Nicht sortiert!"));
+    ShowTestResult(f,
+                   sorted ? QStringLiteral("Sortierung Ok!") : QStringLiteral("Nicht sortiert!"));
 }

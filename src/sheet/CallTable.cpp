@@ -164,7 +164,7 @@ void CallTable::PaintHead(QPainter& painter, double top) const {
 
 void CallTable::PaintFilledCells(QPainter& painter, double top, double lineHeight, int call) const {
     const trace::Call& node = sheet_.calls.Nodes()[call];
-    if (!node.afterPartition) {
+    if (node.afterPartition.empty()) {
         const QRectF cells(CellsLeft(), top, CallsLeft() - CellsLeft(), lineHeight * cellLines_);
         painter.drawRect(cells);
         painter.drawText(cells, Qt::AlignCenter, NoPartition(node));
@@ -175,7 +175,7 @@ void CallTable::PaintFilledCells(QPainter& painter, double top, double lineHeigh
         if (i < node.min || i > node.max)
             painter.fillRect(rect, OutsideRange);
         painter.drawRect(rect);
-        painter.drawText(rect, Qt::AlignCenter, QString::number((*node.afterPartition)[i]));
+        painter.drawText(rect, Qt::AlignCenter, QString::number(node.afterPartition[i]));
     }
     PaintSpareSlots(painter, top, lineHeight);
 }

@@ -19,9 +19,12 @@ const QString DialogTitle = u"Protokoll speichern"_s;
 sheet::RunProtocol ProtocolOf(const RunState& run) {
     sheet::RunProtocol protocol{run.StartNumbers, {}};
     for (const trace::Snapshot& marking : run.Timeline) {
-        const auto& texts = marking.rows[static_cast<std::size_t>(marking.marked)].texts;
-        protocol.lines.push_back(
-            {marking.marked, texts[0], texts[1], texts[2], texts[3], marking.Daten});
+        const trace::RowView& row = marking.stage.rows[static_cast<std::size_t>(marking.marked)];
+        std::array<std::int32_t, 15> numbers{};
+        std::copy_n(marking.stage.Daten.begin(), numbers.size(), numbers.begin());
+        protocol.lines.push_back({marking.marked, marking.code, row.Text(trace::Erg1Column),
+                                  row.Text(trace::Erg2Column), row.Text(trace::EbeneColumn),
+                                  numbers});
     }
     return protocol;
 }

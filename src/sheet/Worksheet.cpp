@@ -1,12 +1,15 @@
 #include "sheet/Worksheet.h"
 
-#include "sheet/SolutionRun.h"
+#include "trace/Solve.h"
 
 namespace sheet {
 
 Worksheet MakeWorksheet(const std::array<std::int32_t, 15>& numbers, const QString& language,
-                        const QStringList& listing, bool withSolution) {
-    return {numbers, language, listing, SolveUnseen(numbers), withSolution};
+                        const QStringList& listing, bool withSolution, trace::PivotRule rule,
+                        std::uint32_t seed) {
+    trace::Solution solution =
+        trace::Solve({numbers.begin(), numbers.end()}, rule, seed, trace::CallTree::Keep::Calls);
+    return {numbers, language, listing, std::move(solution.calls), withSolution};
 }
 
 } // namespace sheet

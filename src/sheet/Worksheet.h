@@ -20,8 +20,10 @@ struct Worksheet {
     bool withSolution = true;
 };
 
-// A worksheet for `numbers`; its solution comes from a run of QuickSort nobody sees.
+// A worksheet for `numbers`; its solution comes from a run of QuickSort nobody sees, with the
+// pivots chosen by `rule` (and `seed` for "Zufällig").
 Worksheet MakeWorksheet(const std::array<std::int32_t, 15>& numbers, const QString& language,
-                        const QStringList& listing, bool withSolution = true);
+                        const QStringList& listing, bool withSolution = true,
+                        trace::PivotRule rule = trace::PivotRule::Middle, std::uint32_t seed = 0);
 
 } // namespace sheet

@@ -6,7 +6,12 @@
 namespace trace {
 
 void CallTree::Enter(std::int32_t min, std::int32_t max) {
-    const int depth = current_ < 0 ? 1 : nodes_[current_].depth + 1;
+    const int depth = counts_.depth + 1;
+    counts_.calls += 1;
+    counts_.depth = depth;
+    counts_.deepest = std::max(counts_.deepest, depth);
+    if (keep_ == Keep::CountsOnly)
+        return;
     Call call;
     call.min = min;
     call.max = max;
@@ -14,17 +19,23 @@ void CallTree::Enter(std::int32_t min, std::int32_t max) {
     call.parent = current_;
     nodes_.push_back(call);
     current_ = static_cast<int>(nodes_.size()) - 1;
-    counts_.calls += 1;
-    counts_.depth = depth;
-    counts_.deepest = std::max(counts_.deepest, depth);
+}
+
+void CallTree::SetRule(PivotRule rule, std::uint32_t seed) {
+    rule_ = rule;
+    seed_ = seed;
 }
 
 void CallTree::ChoosePivot(std::int32_t value) {
+    if (keep_ == Keep::CountsOnly)
+        return;
     assert(current_ >= 0);
     nodes_[current_].pivot = value;
 }
 
 void CallTree::BeginPass() {
+    if (keep_ == Keep::CountsOnly)
+        return;
     assert(current_ >= 0);
     nodes_[current_].passes += 1;
 }
@@ -37,16 +48,20 @@ void CallTree::Swap() {
     counts_.swaps += 1;
 }
 
-void CallTree::Partitioned(const std::array<std::int32_t, 15>& daten) {
+void CallTree::Partitioned(const std::vector<std::int32_t>& daten) {
+    if (keep_ == Keep::CountsOnly)
+        return;
     assert(current_ >= 0);
-    nodes_[current_].afterPartition = daten;
+    nodes_[current_].afterPartition = QList<std::int32_t>(daten.begin(), daten.end());
 }
 
 void CallTree::Leave() {
+    counts_.depth -= 1;
+    if (keep_ == Keep::CountsOnly)
+        return;
     assert(current_ >= 0);
     nodes_[current_].finished = true;
     current_ = nodes_[current_].parent;
-    counts_.depth = current_ < 0 ? 0 : nodes_[current_].depth;
 }
 
 } // namespace trace

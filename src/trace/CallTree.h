@@ -1,6 +1,8 @@
 #pragma once
 
-#include <array>
+#include "trace/PivotRule.h"
+
+#include <QList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,8 +19,9 @@ struct Call {
     int parent = -1;
     // The pivot's value, once chosen; an empty or one-cell range chooses none.
     std::optional<std::int32_t> pivot;
-    // Daten when the partition loop has ended, before the call recurses.
-    std::optional<std::array<std::int32_t, 15>> afterPartition;
+    // Daten when the partition loop has ended, before the call recurses; empty before. The
+    // copies of a call tree in a run's timeline share it.
+    QList<std::int32_t> afterPartition;
     // Passes of the partition loop begun so far.
     int passes = 0;
     bool finished = false;
@@ -38,16 +41,26 @@ struct RunCounts {
 };
 
 // The calls of one run in the order they were made (a caller before its callees, the lower
-// part before the upper part), and its counts. A plain value: a copy is a snapshot.
+// part before the upper part), and its counts. A plain value: a copy is a snapshot. A tree
+// that keeps counts only (a run over many numbers) notes no calls, only what they cost.
 class CallTree {
 public:
+    enum class Keep { Calls, CountsOnly };
+    CallTree() = default;
+    explicit CallTree(Keep keep) : keep_(keep) {}
+
     void Enter(std::int32_t min, std::int32_t max);
     void ChoosePivot(std::int32_t value);
     void BeginPass();
     void Compare();
     void Swap();
-    void Partitioned(const std::array<std::int32_t, 15>& daten);
+    void Partitioned(const std::vector<std::int32_t>& daten);
     void Leave();
+
+    // The rule by which the calls chose their pivots, and the seed of "Zufällig".
+    void SetRule(PivotRule rule, std::uint32_t seed);
+    PivotRule Rule() const { return rule_; }
+    std::uint32_t Seed() const { return seed_; }
 
     const std::vector<Call>& Nodes() const { return nodes_; }
     // Index of the call now running, -1 before the first and after the last.
@@ -55,6 +68,9 @@ public:
     const RunCounts& Counts() const { return counts_; }
 
 private:
+    Keep keep_ = Keep::Calls;
+    PivotRule rule_ = PivotRule::Middle;
+    std::uint32_t seed_ = 0;
     std::vector<Call> nodes_;
     int current_ = -1;
     RunCounts counts_;

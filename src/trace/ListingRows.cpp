@@ -1,106 +1,115 @@
 #include "trace/ListingRows.h"
 
-#include "app/frmVelmoraq.h"
 #include "trace/PastTexts.h"
+#include "trace/RunState.h"
 #include "ui/Colour.h"
 #include "ui/Twips.h"
-#include "view/Accessibility.h"
 
 using ui::Black;
 using ui::Red;
 using ui::White;
 using ui::Yellow;
 
+namespace trace {
+
 namespace {
 
-// Marks or unmarks the four text columns of row z, each back colour before its fore colour.
-void ColourRow(frmVelmoraq& f, int z, std::int32_t back, std::int32_t fore) {
-    for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene}) {
-        (*column)[z].SetBackColor(back);
-        (*column)[z].SetForeColor(fore);
+// Marks or unmarks the four columns of row z.
+void ColourRow(Stage& stage, int z, std::int32_t back, std::int32_t fore) {
+    RowView& row = stage.rows[static_cast<std::size_t>(z)];
+    row.back.fill(back);
+    row.fore.fill(fore);
+    stage.highlighted = back == Yellow ? z : 0;
+}
+
+void Write(Stage& stage, Column column, int z, QString text) {
+    stage.rows[static_cast<std::size_t>(z)].Text(static_cast<RowColumn>(column)) = std::move(text);
+    NoteWritten(stage, column, z);
+}
+
+void WriteValue(Engine& e, Column column, int z, const Text& t) {
+    if (!e.Shown())
+        return;
+    QString text = t.ToString();
+    if (!text.isEmpty())
+        Write(e.stage(), column, z, std::move(text));
+}
+
+// The marking itself, for a run that is shown.
+Task Mark(Engine& e, int z, Text Erg1, Text Erg2) {
+    ColourRow(e.stage(), z, Yellow, Red);
+    Wert1(e, z, Erg1);
+    Wert2(e, z, Erg2);
+    MarkPastTexts(e.stage(), e.run.dim);
+    emit e.run.Marked(z);
+    // A run finishing to the end ignores its stops.
+    if (e.host.StopAt(z) && !e.pacer->Hurrying()) {
+        e.host.Halt() = true;
+        e.host.Held();
     }
+    while (e.host.Halt())
+        co_await e.pacer->AtStop();
+    co_await e.pacer->Pump();
+    // Read after the wait, so "Einzelschritt" changed at a stop counts for this pause.
+    if (e.host.SingleSteps() || z <= 23)
+        co_await e.pacer->Sleep(800);
+    ColourRow(e.stage(), z, White, Black);
 }
 
 } // namespace
 
-void Meldung(frmVelmoraq& f, int z, const QString& t) {
-    f.txtEbene[z].SetText(t);
-    NoteWritten(f, trace::Column::Ebene, z);
+void Meldung(Engine& e, int z, const Text& t) {
+    if (e.Shown())
+        Write(e.stage(), Column::Ebene, z, t.ToString());
 }
 
-void Wert1(frmVelmoraq& f, int z, const QString& t) {
-    if (t.isEmpty())
-        return;
-    f.txtErg1[z].SetText(t);
-    NoteWritten(f, trace::Column::Erg1, z);
+void Wert1(Engine& e, int z, const Text& t) {
+    WriteValue(e, Column::Erg1, z, t);
 }
 
-void Wert2(frmVelmoraq& f, int z, const QString& t) {
-    if (t.isEmpty())
-        return;
-    f.txtErg2[z].SetText(t);
-    NoteWritten(f, trace::Column::Erg2, z);
+void Wert2(Engine& e, int z, const Text& t) {
+    WriteValue(e, Column::Erg2, z, t);
 }
 
-void LoescheZeilen(frmVelmoraq& f, int first, int last) {
+void LoescheZeilen(Engine& e, int first, int last) {
+    if (e.Shown())
+        BlankRows(e.stage(), first, last);
+}
+
+void BlankRows(Stage& stage, int first, int last) {
     const QString blank = QStringLiteral(" ");
-    for (int z = first; z <= last; ++z) {
-        Wert1(f, z, blank);
-        Wert2(f, z, blank);
-        Meldung(f, z, blank);
-    }
+    for (int z = first; z <= last; ++z)
+        for (auto column : {Column::Erg1, Column::Erg2, Column::Ebene})
+            Write(stage, column, z, blank);
 }
 
-QString ZeigerWert(const frmVelmoraq& f, const QString& prefix, std::int32_t p) {
-    return prefix + QString::number(p + 1) + QStringLiteral(" : ") + QString::number(f.Daten[p]);
+Task Markiere(Engine& e, int z, const Text& Erg1, const Text& Erg2) {
+    if (!e.Shown())
+        return {};
+    return Mark(e, z, Erg1, Erg2);
 }
 
-void Mittig(ui::Label& erstes, const ui::Label& zweites) {
-    erstes.SetLeft(zweites.Left() + ui::Round(zweites.Width()) / 2 - ui::Round(erstes.Width()) / 2);
+Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p) {
+    return prefix + Decimal(p + 1) + u" : " + Decimal(e.stage().Daten[static_cast<std::size_t>(p)]);
 }
 
-QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2) {
-    ColourRow(f, z, Yellow, Red);
-    Wert1(f, z, Erg1);
-    Wert2(f, z, Erg2);
-    AnnounceMarkedRow(f, z);
-    MarkPastTexts(f);
-    emit f.run.Marked(z);
-    // A run finishing to the end ignores its stops.
-    if (f.chkStop[z].Value() == 1 && !f.pacer.Hurrying()) {
-        f.Halt = true;
-        f.cmdWeiter.SetEnabled(true);
-    }
-    co_await f.pacer.UntilReleased(f.Halt);
-    co_await f.pacer.Pump();
-    // Read after the wait, so "Einzelschritt" changed at a stop counts for this pause.
-    if (f.EinzelModus || z <= 23)
-        co_await f.pacer.Sleep(800);
-    ColourRow(f, z, White, Black);
+void Mittig(LabelView& erstes, const LabelView& zweites) {
+    erstes.left = zweites.left + ui::Round(zweites.width) / 2 - ui::Round(erstes.width) / 2;
 }
 
-// The handlers below need no pump of their own: they return to the event loop at once,
-// and a released run resumes from there, after the handler.
-
-void chkStop_Click(frmVelmoraq& f, int Index) {
-    auto& box = f.chkStop[Index];
-    if (box.Value() != 0) {
-        box.SetCaption(QStringLiteral("Stopp"));
-        return;
-    }
-    f.Halt = false;
-    box.SetCaption(QString());
-    // Nothing waits any more, so there is nothing for "&Weiter" to do.
-    f.cmdWeiter.SetEnabled(false);
-    f.pacer.Wake();
+ui::Pacer::Wait Sleep(Engine& e, int ms) {
+    emit e.run.Changed();
+    return e.pacer->Sleep(ms);
 }
 
-void cmdWeiter_Click(frmVelmoraq& f) {
-    f.Halt = false;
-    f.pacer.Wake();
-    f.cmdWeiter.SetEnabled(false);
+ui::Pacer::Wait Pump(Engine& e) {
+    emit e.run.Changed();
+    return e.pacer->Pump();
 }
 
-void chkEinzel_Click(frmVelmoraq& f) {
-    f.EinzelModus = f.chkEinzel.Value() == 1;
+ui::Pacer::Wait NextFrame(Engine& e) {
+    emit e.run.Frame();
+    return e.pacer->Frame();
 }
+
+} // namespace trace

@@ -1,34 +1,36 @@
 #pragma once
 
-#include <QString>
-#include <cstdint>
-#include <qcoro/qcorotask.h>
+#include "trace/Engine.h"
+#include "trace/Text.h"
+#include "ui/Pacer.h"
 
-class frmVelmoraq;
-namespace ui {
-class Label;
-}
+#include <cstdint>
+
+namespace trace {
 
 // Writers of the value and message columns of one listing row.
-void Meldung(frmVelmoraq& f, int z, const QString& t);
+void Meldung(Engine& e, int z, const Text& t);
 // The value writers ignore the empty text: a cell is blanked with " ".
-void Wert1(frmVelmoraq& f, int z, const QString& t);
-void Wert2(frmVelmoraq& f, int z, const QString& t);
+void Wert1(Engine& e, int z, const Text& t);
+void Wert2(Engine& e, int z, const Text& t);
 // Blanks the value and message columns of rows first..last.
-void LoescheZeilen(frmVelmoraq& f, int first, int last);
+void LoescheZeilen(Engine& e, int first, int last);
+// The same on a stage that no run is changing.
+void BlankRows(Stage& stage, int first, int last);
 
 // Highlights row z, writes Erg1 and Erg2 into its value columns (an empty text keeps the
 // column), waits while a stop on the row holds the run, pauses, and makes the row plain again.
-// The texts are taken by value: the marking outlives the caller's expression.
-QCoro::Task<> Markiere(frmVelmoraq& f, int z, QString Erg1, QString Erg2);
-
-// The stop protocol: one Halt flag for all rows, released by "&Weiter" or by unchecking
-// any stop box.
-void chkStop_Click(frmVelmoraq& f, int Index);
-void cmdWeiter_Click(frmVelmoraq& f);
-void chkEinzel_Click(frmVelmoraq& f);
+// A run that is not shown marks nothing.
+Task Markiere(Engine& e, int z, const Text& Erg1, const Text& Erg2);
 
 // The prefix, the 1-based position, " : " and the value at that position.
-QString ZeigerWert(const frmVelmoraq& f, const QString& prefix, std::int32_t p);
+Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p);
 // Centres `erstes` horizontally over `zweites`, with whole-twip halves of both widths.
-void Mittig(ui::Label& erstes, const ui::Label& zweites);
+void Mittig(LabelView& erstes, const LabelView& zweites);
+
+// The waits of a run between markings; each first lets the views show the stage.
+ui::Pacer::Wait Sleep(Engine& e, int ms);
+ui::Pacer::Wait Pump(Engine& e);
+// One frame of an animation is in place.
+ui::Pacer::Wait NextFrame(Engine& e);
+} // namespace trace

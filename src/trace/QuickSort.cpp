@@ -1,19 +1,21 @@
 #include "trace/QuickSort.h"
 
-#include "app/frmVelmoraq.h"
-#include "trace/Display.h"
 #include "trace/ListingRows.h"
+#include "trace/RunState.h"
 #include "trace/Tausche.h"
 #include "ui/Colour.h"
 
-using namespace Qt::Literals::StringLiterals;
-using trace::N;
+namespace trace {
 
 namespace {
 
+std::int32_t& Daten(Engine& e, std::int32_t i) {
+    return e.stage().Daten[static_cast<std::size_t>(i)];
+}
+
 // A search loop tests its condition: one comparison of a number with the pivot.
-bool Compared(frmVelmoraq& f, bool outcome) {
-    f.run.Calls.Compare();
+bool Compared(Engine& e, bool outcome) {
+    e.stage().calls.Compare();
     return outcome;
 }
 
@@ -26,184 +28,198 @@ struct Partition {
     std::int32_t oben = 0;
 };
 
-void ColourRange(frmVelmoraq& f, std::int32_t min, std::int32_t max) {
-    for (int h = 0; h <= 14; ++h)
-        f.lblElement[h].SetBackColor(min <= h && h <= max ? ui::Yellow : f.FarbeAusserhalb);
+void ColourRange(Engine& e, std::int32_t min, std::int32_t max) {
+    std::vector<LabelView>& cells = e.stage().cells;
+    for (std::int32_t h = 0; h < static_cast<std::int32_t>(cells.size()); ++h)
+        cells[static_cast<std::size_t>(h)].back =
+            min <= h && h <= max ? ui::Yellow : e.FarbeAusserhalb;
 }
 
-QString LevelText(std::int32_t art, std::int32_t e1, std::int32_t e2) {
+// Centres pointer i (0 unten, 1 oben) under the cell at `place`.
+void PointAt(Engine& e, int i, std::int32_t place) {
+    if (e.Shown())
+        Mittig(e.stage().pointers[static_cast<std::size_t>(i)],
+               e.stage().cells[static_cast<std::size_t>(place)]);
+}
+
+void CaptionPointers(Engine& e, const Text& lower, const Text& upper) {
+    if (!e.Shown())
+        return;
+    e.stage().pointers[0].caption = lower.ToString();
+    e.stage().pointers[1].caption = upper.ToString();
+}
+
+Text LevelText(std::int32_t art, std::int32_t e1, std::int32_t e2) {
     if (art == 1)
-        return u"Bereich unten Ebene "_s + N(e1);
+        return u"Bereich unten Ebene " + Decimal(e1);
     if (art == 2)
-        return u"Bereich oben Ebene "_s + N(e2);
-    return u"Ebene 1"_s;
+        return u"Bereich oben Ebene " + Decimal(e2);
+    return u"Ebene 1";
 }
 
 // Entry of every call: range colours, pointers at the range's ends, rows 1 and 2.
-QCoro::Task<> Enter(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
-                    std::int32_t e1, std::int32_t e2) {
-    ColourRange(f, min, max);
-    Mittig(f.lblZeiger[0], f.lblElement[min]);
-    Mittig(f.lblZeiger[1], f.lblElement[max < 0 ? 0 : max]);
-    Wert1(f, 2, u"unten = ?"_s);
-    Wert2(f, 2, u"oben = ?"_s);
-    Meldung(f, 2, u"pivot = ?"_s);
-    Meldung(f, 1, LevelText(art, e1, e2));
-    co_await Markiere(f, 1, u"min = "_s + N(min + 1), u"max = "_s + N(max + 1));
+Task Enter(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std::int32_t e1,
+           std::int32_t e2) {
+    ColourRange(e, min, max);
+    PointAt(e, 0, min);
+    PointAt(e, 1, max < 0 ? 0 : max);
+    Wert1(e, 2, u"unten = ?");
+    Wert2(e, 2, u"oben = ?");
+    Meldung(e, 2, u"pivot = ?");
+    Meldung(e, 1, LevelText(art, e1, e2));
+    co_await Markiere(e, 1, u"min = " + Decimal(min + 1), u"max = " + Decimal(max + 1));
     // Row 2 costs a pause only when the user wants to stop there.
-    if (f.chkStop[2].Value() == 1)
-        co_await Markiere(f, 2, QString(), QString());
+    if (e.host.StopAt(2))
+        co_await Markiere(e, 2, Text(), Text());
 }
 
-// Pivot from the middle of the range, start of both searches.
-QCoro::Task<> Start(frmVelmoraq& f, Partition& p) {
-    const std::int32_t m = (p.min + p.max) / 2;
-    p.pivot = f.Daten[m];
-    f.run.Calls.ChoosePivot(p.pivot);
-    Meldung(f, 4, u"Mitte bei "_s + N(m + 1));
-    co_await Markiere(f, 4, u"pivot = "_s + N(m + 1) + u": "_s + N(p.pivot), QString());
-    Mittig(f.lblMerk, f.lblElement[m]);
-    f.lblMerk.SetCaption(u"pivot\r\n"_s + N(p.pivot));
+// Pivot by the rule, start of both searches.
+Task Start(Engine& e, Partition& p) {
+    const std::int32_t m = PivotPlace(e, p.min, p.max);
+    p.pivot = Daten(e, m);
+    e.stage().calls.ChoosePivot(p.pivot);
+    Meldung(e, 4, Text(NamesOf(e.rule).messageWord) + u" bei " + Decimal(m + 1));
+    co_await Markiere(e, 4, u"pivot = " + Decimal(m + 1) + u": " + Decimal(p.pivot), Text());
+    if (e.Shown()) {
+        Mittig(e.stage().pivot, e.stage().cells[static_cast<std::size_t>(m)]);
+        e.stage().pivot.caption = (u"pivot\r\n" + Decimal(p.pivot)).ToString();
+    }
     p.unten = p.min;
-    co_await Markiere(f, 5, u"unten = "_s + N(p.unten + 1), QString());
+    co_await Markiere(e, 5, u"unten = " + Decimal(p.unten + 1), Text());
     p.oben = p.max;
-    co_await Markiere(f, 6, u"oben = "_s + N(p.oben + 1), QString());
-    co_await Markiere(f, 7, u"unten <= oben !"_s, u"Start !"_s);
+    co_await Markiere(e, 6, u"oben = " + Decimal(p.oben + 1), Text());
+    co_await Markiere(e, 7, u"unten <= oben !", u"Start !");
 }
 
 // Rows 8 to 10: unten moves up to the first value not below the pivot.
-QCoro::Task<> SearchUp(frmVelmoraq& f, Partition& p) {
-    const QString pivotText = u"pivot : "_s + N(p.pivot);
-    QString sign;
-    if (f.Daten[p.unten] < p.pivot) {
-        Meldung(f, 8, u"Suchen starten"_s);
-        sign = u" <"_s;
+Task SearchUp(Engine& e, Partition& p) {
+    const Text pivotText = u"pivot : " + Decimal(p.pivot);
+    Text sign;
+    if (Daten(e, p.unten) < p.pivot) {
+        Meldung(e, 8, u"Suchen starten");
+        sign = u" <";
     } else {
-        Meldung(f, 8, u"bereits gefunden!"_s);
-        sign = u" >="_s;
+        Meldung(e, 8, u"bereits gefunden!");
+        sign = u" >=";
     }
-    co_await Markiere(f, 8, ZeigerWert(f, u"unten = "_s, p.unten) + sign, pivotText);
-    while (Compared(f, f.Daten[p.unten] < p.pivot)) {
-        Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
-        Meldung(f, 8, u"weitersuchen!"_s);
-        Meldung(f, 9, u">> unten = "_s + N(p.unten + 2));
-        co_await Markiere(f, 9, ZeigerWert(f, u"unten = "_s, p.unten) + u" <"_s, pivotText);
+    co_await Markiere(e, 8, ZeigerWert(e, u"unten = ", p.unten) + sign, pivotText);
+    while (Compared(e, Daten(e, p.unten) < p.pivot)) {
+        PointAt(e, 0, p.unten);
+        Meldung(e, 8, u"weitersuchen!");
+        Meldung(e, 9, u">> unten = " + Decimal(p.unten + 2));
+        co_await Markiere(e, 9, ZeigerWert(e, u"unten = ", p.unten) + u" <", pivotText);
         p.unten += 1;
     }
-    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
-    Meldung(f, 10, u"Gefunden!"_s);
-    co_await Markiere(f, 10, ZeigerWert(f, u"unten = "_s, p.unten), u" "_s);
-    Meldung(f, 8, u"Falsch, Suche beendet!"_s);
+    PointAt(e, 0, p.unten);
+    Meldung(e, 10, u"Gefunden!");
+    co_await Markiere(e, 10, ZeigerWert(e, u"unten = ", p.unten), u" ");
+    Meldung(e, 8, u"Falsch, Suche beendet!");
 }
 
 // Rows 11 to 13: oben moves down to the first value not above the pivot.
-QCoro::Task<> SearchDown(frmVelmoraq& f, Partition& p) {
-    const QString pivotText = u"pivot : "_s + N(p.pivot);
-    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
-    Meldung(f, 11, u" "_s);
-    LoescheZeilen(f, 12, 13);
-    QString sign;
-    if (f.Daten[p.oben] > p.pivot) {
-        Meldung(f, 11, u"Suchen starten"_s);
-        sign = u" >"_s;
+Task SearchDown(Engine& e, Partition& p) {
+    const Text pivotText = u"pivot : " + Decimal(p.pivot);
+    PointAt(e, 1, p.oben);
+    Meldung(e, 11, u" ");
+    LoescheZeilen(e, 12, 13);
+    Text sign;
+    if (Daten(e, p.oben) > p.pivot) {
+        Meldung(e, 11, u"Suchen starten");
+        sign = u" >";
     } else {
-        Meldung(f, 11, u"bereits gefunden"_s);
-        sign = u" <="_s;
+        Meldung(e, 11, u"bereits gefunden");
+        sign = u" <=";
     }
-    co_await Markiere(f, 11, ZeigerWert(f, u"oben = "_s, p.oben) + sign, pivotText);
-    while (Compared(f, f.Daten[p.oben] > p.pivot)) {
-        Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
-        Meldung(f, 11, u"weitersuchen!"_s);
-        Meldung(f, 12, u">> oben = "_s + N(p.oben));
-        co_await Markiere(f, 12, ZeigerWert(f, u"oben = "_s, p.oben) + u" >"_s, pivotText);
+    co_await Markiere(e, 11, ZeigerWert(e, u"oben = ", p.oben) + sign, pivotText);
+    while (Compared(e, Daten(e, p.oben) > p.pivot)) {
+        PointAt(e, 1, p.oben);
+        Meldung(e, 11, u"weitersuchen!");
+        Meldung(e, 12, u">> oben = " + Decimal(p.oben));
+        co_await Markiere(e, 12, ZeigerWert(e, u"oben = ", p.oben) + u" >", pivotText);
         p.oben -= 1;
     }
-    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
-    Meldung(f, 13, u"Gefunden!"_s);
-    co_await Markiere(f, 13, ZeigerWert(f, u"oben = "_s, p.oben), u" "_s);
-    Meldung(f, 11, u"Falsch, Suche beendet!"_s);
-}
-
-void CaptionPointers(frmVelmoraq& f, const QString& lower, const QString& upper) {
-    f.lblZeiger[0].SetCaption(lower);
-    f.lblZeiger[1].SetCaption(upper);
+    PointAt(e, 1, p.oben);
+    Meldung(e, 13, u"Gefunden!");
+    co_await Markiere(e, 13, ZeigerWert(e, u"oben = ", p.oben), u" ");
+    Meldung(e, 11, u"Falsch, Suche beendet!");
 }
 
 // Rows 14 to 16: exchange the two found values unless they are equal, then step past them.
-QCoro::Task<> SwapStep(frmVelmoraq& f, Partition& p) {
-    Meldung(f, 14, p.unten <= p.oben ? u"Wahr!"_s : u"Falsch!"_s);
-    co_await Markiere(f, 14, u"unten = "_s + N(p.unten + 1), u"oben ="_s + N(p.oben + 1));
+Task SwapStep(Engine& e, Partition& p) {
+    Meldung(e, 14, p.unten <= p.oben ? Text(u"Wahr!") : Text(u"Falsch!"));
+    co_await Markiere(e, 14, u"unten = " + Decimal(p.unten + 1), u"oben =" + Decimal(p.oben + 1));
     if (p.unten > p.oben)
         co_return;
-    const bool equal = f.Daten[p.unten] == f.Daten[p.oben];
+    const bool equal = Daten(e, p.unten) == Daten(e, p.oben);
     if (equal) {
-        Meldung(f, 15, u"Tausch nicht nötig"_s);
-        CaptionPointers(f, u"Ok !"_s, u"Ok !"_s);
+        Meldung(e, 15, u"Tausch nicht nötig");
+        CaptionPointers(e, u"Ok !", u"Ok !");
     } else {
-        CaptionPointers(f, u"==> !"_s, u"<== !"_s);
-        Meldung(f, 15, u"Tausch!"_s);
+        CaptionPointers(e, u"==> !", u"<== !");
+        Meldung(e, 15, u"Tausch!");
     }
-    co_await Markiere(f, 15, u"unten ("_s + N(p.unten + 1) + u") "_s + N(f.Daten[p.unten]),
-                      u"mit oben ("_s + N(p.oben + 1) + u") "_s + N(f.Daten[p.oben]));
-    CaptionPointers(f, u"==> !"_s, u"<== !"_s);
-    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
-    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
+    co_await Markiere(e, 15, u"unten (" + Decimal(p.unten + 1) + u") " + Decimal(Daten(e, p.unten)),
+                      u"mit oben (" + Decimal(p.oben + 1) + u") " + Decimal(Daten(e, p.oben)));
+    CaptionPointers(e, u"==> !", u"<== !");
+    PointAt(e, 0, p.unten);
+    PointAt(e, 1, p.oben);
     if (!equal)
-        co_await Tausche(f, f.Daten, p.unten, p.oben);
+        co_await Tausche(e, p.unten, p.oben);
     p.unten += 1;
     p.oben -= 1;
-    co_await Markiere(f, 16, u"unten = "_s + N(p.unten + 1), u"oben = "_s + N(p.oben + 1));
+    co_await Markiere(e, 16, u"unten = " + Decimal(p.unten + 1), u"oben = " + Decimal(p.oben + 1));
 }
 
 // One pass of the outer loop.
-QCoro::Task<> Pass(frmVelmoraq& f, Partition& p) {
-    f.run.Calls.BeginPass();
-    Mittig(f.lblZeiger[0], f.lblElement[p.unten]);
-    f.lblZeiger[0].SetCaption(u"< "_s + N(p.pivot) + u" ?"_s);
-    Mittig(f.lblZeiger[1], f.lblElement[p.oben]);
-    f.lblZeiger[1].SetCaption(u"> "_s + N(p.pivot) + u" ?"_s);
-    LoescheZeilen(f, 9, 10);
-    co_await SearchUp(f, p);
-    co_await SearchDown(f, p);
-    co_await SwapStep(f, p);
-    Meldung(f, 17, u"Wiederholung?"_s);
+Task Pass(Engine& e, Partition& p) {
+    e.stage().calls.BeginPass();
+    PointAt(e, 0, p.unten);
+    PointAt(e, 1, p.oben);
+    CaptionPointers(e, u"< " + Decimal(p.pivot) + u" ?", u"> " + Decimal(p.pivot) + u" ?");
+    LoescheZeilen(e, 9, 10);
+    co_await SearchUp(e, p);
+    co_await SearchDown(e, p);
+    co_await SwapStep(e, p);
+    Meldung(e, 17, u"Wiederholung?");
 }
 
 // The rows of one call, from its entry to its last recursive call.
-QCoro::Task<> Body(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
-                   std::int32_t e1, std::int32_t e2) {
-    co_await Enter(f, min, max, art, e1, e2);
+Task Body(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std::int32_t e1,
+          std::int32_t e2) {
+    co_await Enter(e, min, max, art, e1, e2);
     if (!(min < max)) {
-        co_await Markiere(f, 3, u"Kein Durchlauf"_s,
-                          min == max ? u"min = max!"_s : u"min > max!"_s);
+        co_await Markiere(e, 3, u"Kein Durchlauf",
+                          min == max ? Text(u"min = max!") : Text(u"min > max!"));
         co_return;
     }
-    co_await Markiere(f, 3, u"Durchlauf mit"_s, N(min + 1) + u" und "_s + N(max + 1));
+    co_await Markiere(e, 3, u"Durchlauf mit", Decimal(min + 1) + u" und " + Decimal(max + 1));
 
     Partition p{min, max};
-    co_await Start(f, p);
+    co_await Start(e, p);
     while (p.unten <= p.oben)
-        co_await Pass(f, p);
-    f.run.Calls.Partitioned(f.Daten);
+        co_await Pass(e, p);
+    e.stage().calls.Partitioned(e.stage().Daten);
 
-    Meldung(f, 18, u"Vorsortierung beendet!"_s);
-    Meldung(f, 17, u"keine Wiederholung"_s);
-    co_await Markiere(f, 18, u"unten = "_s + N(p.unten + 1), u"oben = "_s + N(p.oben + 1));
-    Wert1(f, 20, u"unten = "_s + N(p.unten + 1));
-    Wert2(f, 20, u"max = "_s + N(max + 1));
-    Meldung(f, 19, u"Rekursions-Aufruf "_s + N(e1 + 1));
-    co_await Markiere(f, 19, u"min = "_s + N(min + 1), u"oben = "_s + N(p.oben + 1));
-    co_await QuickSort(f, min, p.oben, 1, e1 + 1, e2);
-    co_await Markiere(f, 20, u"unten = "_s + N(p.unten + 1), u"max = "_s + N(max + 1));
-    Meldung(f, 20, u"Rekursions-Aufruf "_s + N(e2 + 1));
-    co_await QuickSort(f, p.unten, max, 2, e1, e2 + 1);
+    Meldung(e, 18, u"Vorsortierung beendet!");
+    Meldung(e, 17, u"keine Wiederholung");
+    co_await Markiere(e, 18, u"unten = " + Decimal(p.unten + 1), u"oben = " + Decimal(p.oben + 1));
+    Wert1(e, 20, u"unten = " + Decimal(p.unten + 1));
+    Wert2(e, 20, u"max = " + Decimal(max + 1));
+    Meldung(e, 19, u"Rekursions-Aufruf " + Decimal(e1 + 1));
+    co_await Markiere(e, 19, u"min = " + Decimal(min + 1), u"oben = " + Decimal(p.oben + 1));
+    co_await QuickSort(e, min, p.oben, 1, e1 + 1, e2);
+    co_await Markiere(e, 20, u"unten = " + Decimal(p.unten + 1), u"max = " + Decimal(max + 1));
+    Meldung(e, 20, u"Rekursions-Aufruf " + Decimal(e2 + 1));
+    co_await QuickSort(e, p.unten, max, 2, e1, e2 + 1);
 }
 
 } // namespace
 
-QCoro::Task<> QuickSort(frmVelmoraq& f, std::int32_t min, std::int32_t max, std::int32_t art,
-                        std::int32_t e1, std::int32_t e2) {
-    f.run.Calls.Enter(min, max);
-    co_await Body(f, min, max, art, e1, e2);
-    f.run.Calls.Leave();
+Task QuickSort(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std::int32_t e1,
+               std::int32_t e2) {
+    e.stage().calls.Enter(min, max);
+    co_await Body(e, min, max, art, e1, e2);
+    e.stage().calls.Leave();
 }
+
+} // namespace trace

@@ -1,147 +1,176 @@
 #include "trace/Tausche.h"
 
-#include "app/frmVelmoraq.h"
-#include "trace/Display.h"
 #include "trace/ListingRows.h"
+#include "trace/RunState.h"
 #include "ui/Twips.h"
 
-using namespace Qt::Literals::StringLiterals;
-using trace::N;
+#include <utility>
+
+namespace trace {
 
 namespace {
 
-// The labels of one swap and where they started, kept in the activation of its Tausche call.
+// The places of one swap and where its labels started, kept in the activation of its Tausche
+// call. The labels themselves live on the stage.
 struct Swap {
     std::int32_t erstes;
     std::int32_t letztes;
-    ui::Label& second;
-    ui::Label& tile0;
-    ui::Label& tile1;
     bool Nachbarn = false;
     std::int32_t LinksErstes = 0;
     std::int32_t LinksLetztes = 0;
     std::int32_t Temp = 0;
 };
 
-// Horizontal step of the slide: a hundredth of the distance in whole pixels, at least one.
-std::int32_t SlideStep(const frmVelmoraq& f, std::int32_t Abstand) {
-    std::int32_t n = ui::Round(Abstand / 100.0 / ui::Screen::TwipsPerPixelX);
-    if (n < 1)
-        n = 1;
-    return n * f.SchrittRechts;
+std::int32_t& Daten(Engine& e, std::int32_t i) {
+    return e.stage().Daten[static_cast<std::size_t>(i)];
 }
 
-// The labels of this frame are in place: show them for one frame time.
-QCoro::Task<> NextFrame(frmVelmoraq& f) {
-    emit f.run.Frame();
-    co_await f.pacer.Frame();
+LabelView& Second(Engine& e, const Swap& s) {
+    return e.stage().cells[static_cast<std::size_t>(s.letztes)];
+}
+
+LabelView& Tile(Engine& e, int i) {
+    return e.stage().tiles[static_cast<std::size_t>(i)];
+}
+
+void ZOrder(Engine& e, int label, int position) {
+    e.stage().ZOrder(label, position);
+}
+
+int Cells(Engine& e) {
+    return static_cast<int>(e.stage().cells.size());
+}
+
+void Count(Engine& e) {
+    e.stage().TauschZahl += 1;
+    e.stage().calls.Swap();
+}
+
+// Horizontal step of the slide: a hundredth of the distance in whole pixels, at least one.
+std::int32_t SlideStep(const Engine& e, std::int32_t Abstand) {
+    std::int32_t n = ui::Round(Abstand / 100.0 / e.geometry.twipsPerPixelX);
+    if (n < 1)
+        n = 1;
+    return n * e.geometry.SchrittRechts;
 }
 
 // Rows 24 to 26, and the two tiles waiting behind the cells with their values.
-QCoro::Task<> Prepare(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, Swap& s) {
-    f.TauschZahl += 1;
-    f.run.Calls.Swap();
-    Meldung(f, 24, u" Tausch Nr. "_s + N(f.TauschZahl));
-    LoescheZeilen(f, 25, 29);
-    co_await Markiere(f, 24, u"Erstes = "_s + N(Daten[s.erstes]),
-                      u"Zweites = "_s + N(Daten[s.letztes]));
-    if (f.EinzelModus)
-        Wert1(f, 25, u"Temp = ?"_s);
+Task Prepare(Engine& e, Swap& s) {
+    Count(e);
+    Meldung(e, 24, u" Tausch Nr. " + Decimal(e.stage().TauschZahl));
+    LoescheZeilen(e, 25, 29);
+    co_await Markiere(e, 24, u"Erstes = " + Decimal(Daten(e, s.erstes)),
+                      u"Zweites = " + Decimal(Daten(e, s.letztes)));
+    if (e.host.SingleSteps())
+        Wert1(e, 25, u"Temp = ?");
 
-    s.LinksErstes = ui::Round(f.lblElement[s.erstes].Left());
-    s.LinksLetztes = ui::Round(s.second.Left());
+    s.LinksErstes = ui::Round(e.stage().cells[static_cast<std::size_t>(s.erstes)].left);
+    s.LinksLetztes = ui::Round(Second(e, s).left);
 
     // Tile 0 waits behind the first cell with the first value.
-    s.tile0.SetLeft(s.LinksErstes);
-    s.tile0.ZOrder(1);
-    s.tile0.SetVisible(true);
-    s.tile0.SetCaption(N(Daten[s.erstes]));
-    s.Temp = Daten[s.erstes];
-    if (f.EinzelModus)
-        co_await Markiere(f, 26, u"Erstes = "_s + N(Daten[s.erstes]), u"==>Temp = "_s + N(s.Temp));
+    Tile(e, 0).left = s.LinksErstes;
+    ZOrder(e, ElementRowLabel::Tile(Cells(e), 0), 1);
+    Tile(e, 0).visible = true;
+    Tile(e, 0).caption = Decimal(Daten(e, s.erstes)).ToString();
+    s.Temp = Daten(e, s.erstes);
+    if (e.host.SingleSteps())
+        co_await Markiere(e, 26, u"Erstes = " + Decimal(Daten(e, s.erstes)),
+                          u"==>Temp = " + Decimal(s.Temp));
 
     // Tile 1 keeps the second place in the row while the second cell is away.
-    s.tile1.SetLeft(s.LinksLetztes);
-    s.tile1.ZOrder(1);
-    s.tile1.SetVisible(true);
-    s.tile1.SetCaption(N(Daten[s.letztes]));
+    Tile(e, 1).left = s.LinksLetztes;
+    ZOrder(e, ElementRowLabel::Tile(Cells(e), 1), 1);
+    Tile(e, 1).visible = true;
+    Tile(e, 1).caption = Decimal(Daten(e, s.letztes)).ToString();
 }
 
 // The second cell rises; for neighbours tile 0 stays in the row and passes below.
-QCoro::Task<> Lift(frmVelmoraq& f, Swap& s) {
-    for (std::int32_t y = f.ZeileOben; y >= f.HubOben; y += f.SchrittHoch) {
+Task Lift(Engine& e, Swap& s) {
+    for (std::int32_t y = e.geometry.ZeileOben; y >= e.geometry.HubOben;
+         y += e.geometry.SchrittHoch) {
         if (!s.Nachbarn)
-            s.tile0.SetTop(y);
-        s.second.SetTop(y);
-        co_await NextFrame(f);
+            Tile(e, 0).top = y;
+        Second(e, s).top = y;
+        co_await NextFrame(e);
     }
 }
 
 // The two labels pass each other.
-QCoro::Task<> Slide(frmVelmoraq& f, Swap& s) {
+Task Slide(Engine& e, Swap& s) {
     const std::int32_t Abstand = s.LinksLetztes - s.LinksErstes;
-    const std::int32_t Schrittweite = SlideStep(f, Abstand);
+    const std::int32_t Schrittweite = SlideStep(e, Abstand);
     for (std::int32_t m = 0; m <= Abstand; m += Schrittweite) {
-        s.tile0.SetLeft(s.LinksErstes + m);
-        s.second.SetLeft(s.LinksLetztes - m);
-        co_await NextFrame(f);
+        Tile(e, 0).left = s.LinksErstes + m;
+        Second(e, s).left = s.LinksLetztes - m;
+        co_await NextFrame(e);
     }
 }
 
 // The second cell sinks behind the first one, tile 0 in front onto the second place.
-QCoro::Task<> Drop(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, Swap& s) {
-    s.second.ZOrder(1);
-    s.tile0.ZOrder(0);
-    f.lblNr[s.letztes].ZOrder(0);
-    Daten[s.erstes] = Daten[s.letztes];
-    if (f.EinzelModus)
-        co_await Markiere(f, 27, u"Zweites = "_s + N(Daten[s.letztes]),
-                          u"==>Erstes = "_s + N(Daten[s.erstes]));
-    for (std::int32_t y = f.HubOben; y <= f.ZeileOben; y += f.SchrittRunter) {
-        s.second.SetTop(y);
+Task Drop(Engine& e, Swap& s) {
+    ZOrder(e, ElementRowLabel::Cell(s.letztes), 1);
+    ZOrder(e, ElementRowLabel::Tile(Cells(e), 0), 0);
+    ZOrder(e, ElementRowLabel::Index(Cells(e), s.letztes), 0);
+    Daten(e, s.erstes) = Daten(e, s.letztes);
+    if (e.host.SingleSteps())
+        co_await Markiere(e, 27, u"Zweites = " + Decimal(Daten(e, s.letztes)),
+                          u"==>Erstes = " + Decimal(Daten(e, s.erstes)));
+    for (std::int32_t y = e.geometry.HubOben; y <= e.geometry.ZeileOben;
+         y += e.geometry.SchrittRunter) {
+        Second(e, s).top = y;
         if (!s.Nachbarn)
-            s.tile0.SetTop(y);
-        co_await NextFrame(f);
+            Tile(e, 0).top = y;
+        co_await NextFrame(e);
     }
 }
 
 // The tiles vanish, both cells show their new values at their own places, rows 28 and 29.
-QCoro::Task<> Finish(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, Swap& s) {
-    s.tile0.SetVisible(false);
-    s.tile1.SetVisible(false);
-    Daten[s.letztes] = s.Temp;
-    s.second.SetLeft(s.LinksLetztes);
-    f.lblElement[s.erstes].SetCaption(N(Daten[s.erstes]));
-    s.second.SetCaption(N(Daten[s.letztes]));
-    co_await f.pacer.Pump();
+Task Finish(Engine& e, Swap& s) {
+    Tile(e, 0).visible = false;
+    Tile(e, 1).visible = false;
+    Daten(e, s.letztes) = s.Temp;
+    Second(e, s).left = s.LinksLetztes;
+    e.stage().cells[static_cast<std::size_t>(s.erstes)].caption =
+        Decimal(Daten(e, s.erstes)).ToString();
+    Second(e, s).caption = Decimal(Daten(e, s.letztes)).ToString();
+    co_await Pump(e);
 
-    Meldung(f, 29, u"Tausch erledigt"_s);
-    f.lblZeiger[0].SetCaption(QString());
-    f.lblZeiger[1].SetCaption(QString());
-    if (f.EinzelModus)
-        co_await Markiere(f, 28, u"Temp = "_s + N(s.Temp),
-                          u"==>Zweites = "_s + N(Daten[s.letztes]));
-    co_await f.pacer.Pump();
-    if (f.EinzelModus) {
-        co_await Markiere(f, 29, u"Erstes = "_s + N(Daten[s.erstes]),
-                          u"Zweites = "_s + N(Daten[s.letztes]));
+    Meldung(e, 29, u"Tausch erledigt");
+    e.stage().pointers[0].caption.clear();
+    e.stage().pointers[1].caption.clear();
+    if (e.host.SingleSteps())
+        co_await Markiere(e, 28, u"Temp = " + Decimal(s.Temp),
+                          u"==>Zweites = " + Decimal(Daten(e, s.letztes)));
+    co_await Pump(e);
+    if (e.host.SingleSteps()) {
+        co_await Markiere(e, 29, u"Erstes = " + Decimal(Daten(e, s.erstes)),
+                          u"Zweites = " + Decimal(Daten(e, s.letztes)));
     } else {
-        Wert1(f, 29, u"Erstes = "_s + N(Daten[s.erstes]));
-        Wert2(f, 29, u"Zweites = "_s + N(Daten[s.letztes]));
+        Wert1(e, 29, u"Erstes = " + Decimal(Daten(e, s.erstes)));
+        Wert2(e, 29, u"Zweites = " + Decimal(Daten(e, s.letztes)));
     }
-    if (f.EinzelModus)
-        co_await f.pacer.Sleep(400);
+    if (e.host.SingleSteps())
+        co_await Sleep(e, 400);
+}
+
+Task Animate(Engine& e, std::int32_t erstes, std::int32_t letztes) {
+    Swap s{erstes, letztes};
+    s.Nachbarn = letztes == erstes + 1;
+    co_await Prepare(e, s);
+    co_await Lift(e, s);
+    co_await Slide(e, s);
+    co_await Drop(e, s);
+    co_await Finish(e, s);
 }
 
 } // namespace
 
-QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::int32_t erstes,
-                      std::int32_t letztes) {
-    Swap s{erstes, letztes, f.lblElement[letztes], f.lblTemp[0], f.lblTemp[1]};
-    s.Nachbarn = letztes == erstes + 1;
-    co_await Prepare(f, Daten, s);
-    co_await Lift(f, s);
-    co_await Slide(f, s);
-    co_await Drop(f, Daten, s);
-    co_await Finish(f, Daten, s);
+Task Tausche(Engine& e, std::int32_t erstes, std::int32_t letztes) {
+    if (e.Shown())
+        return Animate(e, erstes, letztes);
+    Count(e);
+    std::swap(Daten(e, erstes), Daten(e, letztes));
+    return {};
 }
+
+} // namespace trace

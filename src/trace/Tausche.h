@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
+#include "trace/Engine.h"
+
 #include <cstdint>
-#include <qcoro/qcorotask.h>
 
-class frmVelmoraq;
+namespace trace {
 
-// Exchanges Daten(erstes) and Daten(letztes), 0 <= erstes < letztes <= 14, two different
-// values: traces listing rows 24 to 29 and animates the cells. The second cell rises,
-// slides to the first position and sinks behind it while tile 0 carries the first value the
-// other way; afterwards every cell stands at its own place with its new caption.
-QCoro::Task<> Tausche(frmVelmoraq& f, std::array<std::int32_t, 15>& Daten, std::int32_t erstes,
-                      std::int32_t letztes);
+// Exchanges Daten(erstes) and Daten(letztes) and acts out listing rows 24 to 29: the second
+// cell rises, the two pass each other, and both land on their new places. A run that is not
+// shown only exchanges and counts.
+Task Tausche(Engine& e, std::int32_t erstes, std::int32_t letztes);
+
+} // namespace trace

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -58,10 +57,9 @@ Pacer::Wait Pacer::Frame() {
     return Wait{this, Kind::Frame, WaitOnSchedule(ms)};
 }
 
-QCoro::Task<> Pacer::UntilReleased(const bool& halt) {
+Pacer::Wait Pacer::AtStop() {
     animating_ = false;
-    while (halt)
-        co_await Wait{this, Kind::Stop};
+    return Wait{this, Kind::Stop};
 }
 
 void Pacer::Wake() {
@@ -93,12 +91,14 @@ void Pacer::SetTempo(double factor) {
     emit Changed();
 }
 
-void Pacer::PaceFramesTo(const QWidget* window) {
-    screenOf_ = window;
+void Pacer::PaceFramesTo(std::function<const QScreen*()> screenOf) {
+    screenOf_ = std::move(screenOf);
 }
 
 double Pacer::RefreshRate() const {
-    const QScreen* screen = screenOf_ ? screenOf_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf_ ? screenOf_() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const double rate = screen ? screen->refreshRate() : 0;
     // A screen that reports no sensible rate is taken for the common 60 Hz.
     return rate >= 20 && rate <= 500 ? rate : 60;

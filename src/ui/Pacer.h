@@ -2,13 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <coroutine>
 #include <cstdint>
-#include <qcoro/qcorotask.h>
+#include <functional>
 
-class QWidget;
+class QScreen;
 
 namespace ui {
 
@@ -44,16 +43,18 @@ public:
     // of the screen, so each is shown exactly once; at a faster tempo the frames that the
     // next one would replace before the screen refreshes are not drawn at all.
     Wait Frame();
-    // Resumes once `halt` is false; the handlers that clear it call Wake().
-    QCoro::Task<> UntilReleased(const bool& halt);
+    // The run waits at a stop until a handler that clears its flag calls Wake(); the run
+    // then looks at its flag again.
+    Wait AtStop();
     // Tells a run waiting at a stop to look at its flag again.
     void Wake();
 
     // The factor on every sleep and frame: 1 is the designed pace, 2 half as fast.
     double Tempo() const { return tempo_; }
     void SetTempo(double factor);
-    // Frames follow the refresh rate of the screen that shows this window.
-    void PaceFramesTo(const QWidget* window);
+    // Frames follow the refresh rate of the screen that `screenOf` names: the screen of the
+    // window that shows the run.
+    void PaceFramesTo(std::function<const QScreen*()> screenOf);
     // Wall time of one frame at the current tempo, in milliseconds.
     double FrameMs() const;
 
@@ -96,7 +97,7 @@ private:
     bool paused_ = false;
     bool skipSleeps_ = false;
     bool hurry_ = false;
-    QPointer<const QWidget> screenOf_;
+    std::function<const QScreen*()> screenOf_;
 
     std::coroutine_handle<> waitingAtStop_;
     // A run released from its stop, until the event loop resumes it.

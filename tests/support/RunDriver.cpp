@@ -72,7 +72,7 @@ QStringList WindowView(const frmVelmoraq& f) {
 }
 
 Outcome OutcomeOf(const frmVelmoraq& f) {
-    const trace::RunCounts& counts = f.run.Calls.Counts();
+    const trace::RunCounts& counts = f.run.stage.calls.Counts();
     return {WindowView(f),      f.Daten, f.TauschZahl,         counts.calls,
             counts.comparisons, f.Halt,  f.cmdWeiter.Enabled()};
 }

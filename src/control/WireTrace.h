@@ -1,0 +1,7 @@
+#pragma once
+
+class frmVelmoraq;
+
+// Wires the run's buttons, stop boxes and menu item to their handlers, and the window to the
+// run it shows.
+void WireTrace(frmVelmoraq& f);

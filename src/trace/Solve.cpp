@@ -1,0 +1,22 @@
+#include "trace/Solve.h"
+
+#include "trace/Engine.h"
+#include "trace/RunState.h"
+
+namespace trace {
+
+Solution Solve(std::vector<std::int32_t> numbers, PivotRule rule, std::uint32_t seed,
+               CallTree::Keep keep) {
+    RunState run;
+    run.stage.Daten = std::move(numbers);
+    run.stage.calls = CallTree(keep);
+    UnattendedHost host;
+    Engine engine(run, nullptr, host, rule, seed);
+    // A run that is not shown never waits, so it ends before Launch returns.
+    bool ended = false;
+    Launch(SortAll(engine), [&ended] { ended = true; });
+    Q_ASSERT(ended);
+    return {std::move(run.stage.calls), std::move(run.stage.Daten)};
+}
+
+} // namespace trace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace trace {
+
+// A step of a run that can wait: a coroutine started when it is awaited, which returns to its
+// caller when it ends. Both hand-overs are symmetric transfers, so a run nested ten thousand
+// calls deep needs no more machine stack than a flat one. An empty task is done at once.
+class Task {
+public:
+    struct promise_type {
+        std::coroutine_handle<> caller = std::noop_coroutine();
+
+        Task get_return_object() {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct ReturnToCaller {
+                bool await_ready() noexcept { return false; }
+                std::coroutine_handle<>
+                await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+                    return done.promise().caller;
+                }
+                void await_resume() noexcept {}
+            };
+            return ReturnToCaller{};
+        }
+        void return_void() {}
+        // A run throws nothing; a fault in one must not be swallowed.
+        void unhandled_exception() { std::terminate(); }
+    };
+
+    Task() = default;
+    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Task& operator=(Task&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~Task() {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    bool await_ready() const noexcept { return !handle_; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+        handle_.promise().caller = caller;
+        return handle_;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
+// Starts `task` and lets it run on its own: it frees itself when it ends. `then` runs after its
+// last step.
+template <class Then> void Launch(Task task, Then then) {
+    struct Detached {
+        struct promise_type {
+            Detached get_return_object() { return {}; }
+            std::suspend_never initial_suspend() noexcept { return {}; }
+            std::suspend_never final_suspend() noexcept { return {}; }
+            void return_void() {}
+            void unhandled_exception() { std::terminate(); }
+        };
+    };
+    [](Task run, Then done) -> Detached {
+        co_await run;
+        done();
+    }(std::move(task), std::move(then));
+}
+
+} // namespace trace
