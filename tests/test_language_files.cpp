@@ -126,11 +126,14 @@ int FreeWidth(const QLineEdit* edit) {
 
 // How a language's listing becomes a program that sorts the lines of its input: the driver
 // around the procedures (%1), the commands that build and run it. The drivers bring what the
-// help names for the random rule: the header or module of the random numbers.
+// help names for the random rule: the header or module of the random numbers. The probe is a
+// program around the median helper (%1) that prints its choice for each of ten cases, with
+// min = 0 and max = 2: 1 2 3, 3 2 1, 2 1 3, 2 3 1, 1 3 2, 3 1 2, 5 5 1, 1 5 5, 5 1 5, 5 5 5.
 struct Toolchain {
     QString file;
     QString source;
     QString driver;
+    QString probe;
     QStringList build;
     QStringList run;
 };
@@ -157,6 +160,19 @@ int main(void) {
             printf("%d ", Data[i]);
         printf("\n");
     }
+}
+)"),
+         QStringLiteral(R"(#include <stdio.h>
+
+%1
+
+int main(void) {
+    int cases[][3] = {{1, 2, 3}, {3, 2, 1}, {2, 1, 3}, {2, 3, 1}, {1, 3, 2},
+                      {3, 1, 2}, {5, 5, 1}, {1, 5, 5}, {5, 1, 5}, {5, 5, 5}};
+    for (int i = 0; i < 10; i++)
+        printf("%d ", MedianAusDrei(cases[i], 0, 2));
+    printf("\n");
+    return 0;
 }
 )"),
          {QStringLiteral("gcc"), QStringLiteral("-std=c11"), QStringLiteral("-Wall"),
@@ -186,6 +202,20 @@ int main() {
     }
 }
 )"),
+         QStringLiteral(R"(#include <iostream>
+#include <vector>
+
+%1
+
+int main() {
+    const std::vector<std::vector<int>> cases = {{1, 2, 3}, {3, 2, 1}, {2, 1, 3}, {2, 3, 1},
+                                                 {1, 3, 2}, {3, 1, 2}, {5, 5, 1}, {1, 5, 5},
+                                                 {5, 1, 5}, {5, 5, 5}};
+    for (const std::vector<int>& Data : cases)
+        std::cout << MedianAusDrei(Data, 0, 2) << ' ';
+    std::cout << '\n';
+}
+)"),
          {QStringLiteral("g++"), QStringLiteral("-std=c++20"), QStringLiteral("-Wall"),
           QStringLiteral("-Wextra"), QStringLiteral("-pedantic"), QStringLiteral("-Werror"),
           QStringLiteral("-o"), QStringLiteral("sortiere"), QStringLiteral("sortiere.cpp")},
@@ -212,6 +242,19 @@ public class Sortiere {
     }
 }
 )"),
+         QStringLiteral(R"(public class Sortiere {
+%1
+
+    public static void main(String[] args) {
+        int[][] cases = {{1, 2, 3}, {3, 2, 1}, {2, 1, 3}, {2, 3, 1}, {1, 3, 2},
+                         {3, 1, 2}, {5, 5, 1}, {1, 5, 5}, {5, 1, 5}, {5, 5, 5}};
+        StringBuilder line = new StringBuilder();
+        for (int[] data : cases)
+            line.append(medianAusDrei(data, 0, 2)).append(' ');
+        System.out.println(line);
+    }
+}
+)"),
          {QStringLiteral("javac"), QStringLiteral("-Xlint:all"), QStringLiteral("-Werror"),
           QStringLiteral("Sortiere.java")},
          {QStringLiteral("java"), QStringLiteral("-cp"), QStringLiteral("."),
@@ -228,6 +271,14 @@ for (const line of lines.filter((text) => text.trim() !== '')) {
     quickSort(data, 0, data.length - 1);
     console.log(data.join(' '));
 }
+)"),
+         QStringLiteral(R"('use strict';
+
+%1
+
+const cases = [[1, 2, 3], [3, 2, 1], [2, 1, 3], [2, 3, 1], [1, 3, 2],
+               [3, 1, 2], [5, 5, 1], [1, 5, 5], [5, 1, 5], [5, 5, 5]];
+console.log(cases.map((data) => medianAusDrei(data, 0, 2)).join(' '));
 )"),
          {},
          {QStringLiteral("node"), QStringLiteral("sortiere.js")}},
@@ -255,6 +306,22 @@ begin
     end;
 end.
 )"),
+         QStringLiteral(R"(program Sortiere;
+{$mode objfpc}
+
+%1
+
+const
+    Faelle: array[0..9] of array[0..2] of Integer = ((1, 2, 3), (3, 2, 1), (2, 1, 3),
+        (2, 3, 1), (1, 3, 2), (3, 1, 2), (5, 5, 1), (1, 5, 5), (5, 1, 5), (5, 5, 5));
+var
+    i: Integer;
+begin
+    for i := 0 to 9 do
+        Write(MedianAusDrei(Faelle[i], 0, 2), ' ');
+    WriteLn;
+end.
+)"),
          {QStringLiteral("fpc"), QStringLiteral("-Sew"), QStringLiteral("-osortiere"),
           QStringLiteral("sortiere.pas")},
          {QStringLiteral("./sortiere")}},
@@ -272,10 +339,47 @@ for line in sys.stdin:
         quick_sort(data, 0, len(data) - 1)
         print(*data)
 )"),
+         QStringLiteral(R"(%1
+
+
+cases = [[1, 2, 3], [3, 2, 1], [2, 1, 3], [2, 3, 1], [1, 3, 2],
+         [3, 1, 2], [5, 5, 1], [1, 5, 5], [5, 1, 5], [5, 5, 5]]
+print(*[median_aus_drei(data, 0, 2) for data in cases])
+)"),
          {},
          {QStringLiteral("python3"), QStringLiteral("-W"), QStringLiteral("error"),
           QStringLiteral("sortiere.py")}},
     };
+}
+
+// The first command of the toolchain that is not installed; empty when all are.
+QString MissingTool(const Toolchain& tools) {
+    for (const QStringList& command : {tools.build, tools.run})
+        if (!command.isEmpty() && !command.first().startsWith(QStringLiteral("./")) &&
+            QStandardPaths::findExecutable(command.first()).isEmpty())
+            return command.first();
+    return {};
+}
+
+// Writes `program` as the toolchain's source into a fresh folder, builds and runs it with
+// `input`; its standard output. A failure fails the test.
+QByteArray BuildAndRun(const Toolchain& tools, const QString& program, const QByteArray& input) {
+    QTemporaryDir folder;
+    QFile source(folder.filePath(tools.source));
+    if (!source.open(QIODevice::WriteOnly) || source.write(program.toUtf8()) < 0) {
+        QTest::qFail("cannot write the program", __FILE__, __LINE__);
+        return {};
+    }
+    source.close();
+    if (!tools.build.isEmpty()) {
+        Run(tools.build, folder.path());
+        if (QTest::currentTestFailed())
+            return {};
+    }
+    QStringList command = tools.run;
+    if (command.first().startsWith(QStringLiteral("./")))
+        command.first() = folder.filePath(command.first().mid(2));
+    return Run(command, folder.path(), input);
 }
 
 // The helper for the median of three as the help's page on the pivot rules prints it for
@@ -512,36 +616,28 @@ private slots:
     }
 
     void sortsWithTheMachinesToolchain_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("driver");
-        QTest::addColumn<QStringList>("build");
-        QTest::addColumn<QStringList>("run");
+        QTest::addColumn<int>("toolchain");
         QTest::addColumn<trace::PivotRule>("rule");
-        for (const Toolchain& toolchain : Toolchains())
+        const QList<Toolchain> toolchains = Toolchains();
+        for (int t = 0; t < toolchains.size(); ++t)
             for (const trace::PivotRuleNames& names : trace::PivotRules())
-                QTest::addRow("%s, %s", qPrintable(toolchain.file), qPrintable(names.description))
-                    << toolchain.file << toolchain.source << toolchain.driver << toolchain.build
-                    << toolchain.run << names.rule;
+                QTest::addRow("%s, %s", qPrintable(toolchains[t].file),
+                              qPrintable(names.description))
+                    << t << names.rule;
     }
 
     // The listing shown to students is code that works: its two procedures, with row 4 of
     // each pivot rule and a small driver around them, sort fifteen numbers. The median of
     // three calls the helper that the help prints.
     void sortsWithTheMachinesToolchain() {
-        QFETCH(QString, file);
-        QFETCH(QString, source);
-        QFETCH(QString, driver);
-        QFETCH(QStringList, build);
-        QFETCH(QStringList, run);
+        QFETCH(int, toolchain);
         QFETCH(trace::PivotRule, rule);
-        for (const QStringList& command : {build, run})
-            if (!command.isEmpty() && !command.first().startsWith(QStringLiteral("./")) &&
-                QStandardPaths::findExecutable(command.first()).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed; %2 is not checked")
-                                     .arg(command.first(), file)));
+        const Toolchain tools = Toolchains()[toolchain];
+        if (const QString missing = MissingTool(tools); !missing.isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("%1 is not installed; %2 is not checked").arg(missing, tools.file)));
 
-        const LanguageListing listing = ReadShipped(file);
+        const LanguageListing listing = ReadShipped(tools.file);
         QCOMPARE(listing.problem, QString());
         QStringList rows = listing.rows;
         rows[4] = CodeRowFour(rows[4], listing.pivotRows, rule);
@@ -551,24 +647,34 @@ private slots:
             QVERIFY2(!helper.isEmpty(), qPrintable(listing.name));
             code = helper + QStringLiteral("\n\n") + code;
         }
-        QTemporaryDir folder;
-        QFile program(folder.filePath(source));
-        QVERIFY(program.open(QIODevice::WriteOnly));
-        program.write(driver.arg(code).toUtf8());
-        program.close();
-
-        if (!build.isEmpty()) {
-            Run(build, folder.path());
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QStringList command = run;
-        if (command.first().startsWith(QStringLiteral("./")))
-            command.first() = folder.filePath(command.first().mid(2));
-        const QByteArray output = Run(command, folder.path(), InputText());
+        const QByteArray output = BuildAndRun(tools, tools.driver.arg(code), InputText());
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(ParseOutput(output), Sorted());
+    }
+
+    void medianHelperChoosesItsPlace_data() {
+        QTest::addColumn<int>("toolchain");
+        const QList<Toolchain> toolchains = Toolchains();
+        for (int t = 0; t < toolchains.size(); ++t)
+            QTest::newRow(qPrintable(toolchains[t].file)) << t;
+    }
+
+    // The helper the help prints for each language takes the place of the median of the
+    // first, middle and last value; of equal values the middle place, then the first.
+    void medianHelperChoosesItsPlace() {
+        QFETCH(int, toolchain);
+        const Toolchain tools = Toolchains()[toolchain];
+        if (const QString missing = MissingTool(tools); !missing.isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("%1 is not installed; %2 is not checked").arg(missing, tools.file)));
+        const QString helper = HelperInTheHelp(ReadShipped(tools.file).name);
+        QVERIFY(!helper.isEmpty());
+        const QByteArray output = BuildAndRun(tools, tools.probe.arg(helper), {});
+        if (QTest::currentTestFailed())
+            return;
+        // The ten cases of the probe, in order.
+        QCOMPARE(ParseOutput(output), (QList<QList<int>>{{1, 1, 0, 0, 2, 2, 1, 1, 0, 1}}));
     }
 };
 
