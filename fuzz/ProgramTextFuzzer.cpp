@@ -73,8 +73,14 @@ void CheckLanguageFile(const QByteArray& bytes) {
         Expect(!listing.name.isEmpty() && listing.name.size() <= 40, "a usable file has a name");
         for (const QString& row : listing.rows)
             Expect(!row.contains(u'\t'), "tabs are expanded");
+        Expect(!listing.pivotRows.contains(trace::PivotRule::Middle),
+               "the middle element's row is row 4");
+        for (const auto& [rule, row] : listing.pivotRows)
+            Expect(!row.contains(u'\t') && !row.trimmed().isEmpty(),
+                   "pivot rows are expanded and not blank");
     } else {
-        Expect(listing.rows.isEmpty() && listing.name.isEmpty(), "an unusable file gives nothing");
+        Expect(listing.rows.isEmpty() && listing.name.isEmpty() && listing.pivotRows.empty(),
+               "an unusable file gives nothing");
     }
 }
 

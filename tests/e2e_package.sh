@@ -2,7 +2,7 @@
 # The packaged program, unpacked with dpkg -x into a folder that is then read-only, started
 # through its launcher under Xvfb: its window appears, the Programmtext menu opened with
 # real keys lists the built-in listing and the six shipped languages, choosing one loads
-# it, F1 opens the help file, and Esc ends the program with 0. Allgemein.PLO could not be
+# it with its row 4 for the pivot rule, F1 opens the help file, and Esc ends the program with 0. Allgemein.PLO could not be
 # written and nothing said so. What the window shows is read through its accessibility
 # tree.
 # Usage: e2e_package.sh <package.deb> <version>
@@ -66,6 +66,11 @@ xdotool key Up Return
 header=$(accessible text Velmoraq "Zeile 0, Programmtext")
 [ "$header" = "    Programmtext: Python" ] || fail "after choosing Python the header reads '$header'"
 echo "ok: choosing Python shows '$header'"
+# Row 4 chooses the pivot: Python's own row for the middle element, the rule at start.
+row4=$(accessible text Velmoraq "Zeile 4, Programmtext")
+[ "$row4" = "        pivot = data[(min + max) // 2]  # das Mittelelement" ] ||
+    fail "after choosing Python row 4 reads '$row4'"
+echo "ok: row 4 reads '$row4'"
 
 xdotool key F1
 help=$(wait_for_window 'Velmoraq-Hilfe$' 10)

@@ -1,4 +1,6 @@
+#include "app/BuiltInListing.h"
 #include "common/PfadDatei.h"
+#include "listing/ShowPivotRow.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -12,6 +14,8 @@
 #include <unistd.h>
 
 using Files = QMap<QString, QByteArray>;
+
+Q_DECLARE_METATYPE(trace::PivotRule)
 
 namespace {
 
@@ -668,6 +672,84 @@ private slots:
                        &status),
                  0);
         QCOMPARE(status.st_mode & 0777, mode_t(0640));
+    }
+
+    // Row 4 follows the pivot rule. The built-in listing shows the rule in its pseudocode; a
+    // file written before the rules shows the same code, marked as not its own. Nothing else
+    // changes: the built-in listing and its export stay those of the middle element.
+    void rowFourFollowsThePivotRule_data() {
+        QTest::addColumn<trace::PivotRule>("rule");
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QString>("oldFile");
+        QTest::newRow("Mitte")
+            << trace::PivotRule::Middle
+            << QStringLiteral("         pivot := Data((min + max) \\ 2) { das Mittelelement}")
+            << QStringLiteral("   alt, Zeile 4");
+        QTest::newRow("Erstes Element")
+            << trace::PivotRule::First
+            << QStringLiteral("         pivot := Data(min) { das erste Element}")
+            << QStringLiteral("         pivot := Data(min) { Allgemein: fehlt in der Sprachdatei}");
+        QTest::newRow("Letztes Element")
+            << trace::PivotRule::Last
+            << QStringLiteral("         pivot := Data(max) { das letzte Element}")
+            << QStringLiteral("         pivot := Data(max) { Allgemein: fehlt in der Sprachdatei}");
+        QTest::newRow("Median aus drei")
+            << trace::PivotRule::MedianOfThree
+            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Median aus drei}")
+            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Allgemein: "
+                              "fehlt in der Sprachdatei}");
+        QTest::newRow("Zufällig")
+            << trace::PivotRule::Random
+            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { ein zufälliges "
+                              "Element}")
+            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { Allgemein: fehlt "
+                              "in der Sprachdatei}");
+    }
+
+    void rowFourFollowsThePivotRule() {
+        QFETCH(trace::PivotRule, rule);
+        QFETCH(QString, builtIn);
+        QFETCH(QString, oldFile);
+        const QStringList rows = SampleRows(QStringLiteral("alt"));
+        TestWindow w([&](const QString& app) {
+            WriteFiles(app,
+                       {{QStringLiteral("Alt.PLC"), LanguageFile(QStringLiteral("Alt"), rows)}});
+        });
+        w->Pivot = rule;
+        ShowPivotRow(*w);
+        QStringList expected = Shown(QStringLiteral("Allgemein"), BuiltInListing());
+        expected[4] = builtIn;
+        QCOMPARE(CodeTexts(*w), expected);
+
+        Choose(*w, 1);
+        expected = Shown(QStringLiteral("Alt"), rows);
+        expected[4] = oldFile;
+        QCOMPARE(CodeTexts(*w), expected);
+        QVERIFY(w.messages.empty());
+
+        QCOMPARE(w->ProgrammText, BuiltInListing());
+        QFile exported(w->SprachDateien[0]);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), BuiltInExport());
+    }
+
+    // The help's page "Algorithmus Allgemein" prints the built-in listing with its row
+    // numbers, as the window shows it for the middle element.
+    void theHelpPrintsTheBuiltInListing() {
+        QFile page(QStringLiteral(VELMORAQ_SOURCE_DIR "/assets/help/allgemein.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        const qsizetype from = html.indexOf(QStringLiteral("<pre>")) + 5;
+        QString printed = html.sliced(from, html.indexOf(QStringLiteral("</pre>")) - from);
+        printed.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        printed.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        const QStringList listing = BuiltInListing();
+        QStringList expected;
+        for (int i = 1; i <= 29; ++i) {
+            const QString number = QStringLiteral("%1").arg(i, 2);
+            expected.append(listing[i].isEmpty() ? number : number + u' ' + listing[i]);
+        }
+        QCOMPARE(printed.split(u'\n'), expected);
     }
 
     void aLanguageChangeLeavesStopBoxesAndRowValuesAlone() {

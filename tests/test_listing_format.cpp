@@ -1,4 +1,5 @@
 #include "listing/FieldFormat.h"
+#include "listing/PivotRow.h"
 #include "listing/ProgramTextFile.h"
 #include "listing/Windows1252.h"
 
@@ -7,6 +8,27 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FieldError)
+Q_DECLARE_METATYPE(trace::PivotRule)
+
+namespace {
+
+// A language file of 31 rows "Zeile 0" to "Zeile 30"; `after` follows the last row on its line.
+QByteArray LanguageFileWith(const QByteArray& after) {
+    QByteArray bytes = "\".PLC\",\"Probe\"\r\n";
+    for (int i = 0; i < 30; ++i)
+        bytes += "\"Zeile " + QByteArray::number(i) + "\"\r\n";
+    return bytes + "\"Zeile 30\"" + after;
+}
+
+// The pivot rows as "key=row", in the order of the rules.
+QStringList Described(const PivotRows& rows) {
+    QStringList described;
+    for (const auto& [rule, row] : rows)
+        described.append(trace::NamesOf(rule).key + u'=' + row);
+    return described;
+}
+
+} // namespace
 
 // The code page and the field format of program-text files, without a window.
 class ListingFormatTest : public QObject {
@@ -254,6 +276,119 @@ private slots:
         QCOMPARE(texts, fields);
         QCOMPARE(read.error, error);
         QCOMPARE(read.errorLine, errorLine);
+    }
+
+    // After the 31 rows a file may give row 4 for the other pivot rules. Whatever stands
+    // there, the listing itself is read as before: old files stay valid.
+    void pivotRows_data() {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("none") << QByteArray("\r\n") << QStringList{};
+        QTest::newRow("all four, any order, one pair a line or all on one")
+            << QByteArray("\r\n\"Pivot:zufall\",\" z\"\r\n\"Pivot:erstes\",\" e\"\r\n"
+                          "\"Pivot:median3\",\" m\",\"Pivot:letztes\",\" l\"\r\n")
+            << QStringList{QStringLiteral("erstes= e"), QStringLiteral("letztes= l"),
+                           QStringLiteral("median3= m"), QStringLiteral("zufall= z")};
+        QTest::newRow("unquoted key") << QByteArray("\r\n  Pivot:letztes , \"  l\"\r\n")
+                                      << QStringList{QStringLiteral("letztes=  l")};
+        QTest::newRow("tabs expanded") << QByteArray("\r\n\"Pivot:erstes\",\"\tx\"\r\n")
+                                       << QStringList{QStringLiteral("erstes=    x")};
+        QTest::newRow("other text around them is passed over")
+            << QByteArray("\r\n\"Anmerkung\"\r\n\"Pivot:erstes\",\"e\"\r\n\"noch eine\"\r\n")
+            << QStringList{QStringLiteral("erstes=e")};
+        QTest::newRow("the middle element keeps row 4")
+            << QByteArray("\r\n\"Pivot:mitte\",\"m\",\"Pivot:erstes\",\"e\"\r\n")
+            << QStringList{QStringLiteral("erstes=e")};
+        QTest::newRow("unknown or misspelt keys")
+            << QByteArray(
+                   "\r\n\"Pivot:zweites\",\"Pivot:Erstes\",\"pivot:erstes\",\"Pivot: erstes\","
+                   "\"Pivot:letztes\",\"l\"\r\n")
+            << QStringList{QStringLiteral("letztes=l")};
+        QTest::newRow("the first row of a rule counts")
+            << QByteArray("\r\n\"Pivot:erstes\",\"eins\"\r\n\"Pivot:erstes\",\"zwei\"\r\n")
+            << QStringList{QStringLiteral("erstes=eins")};
+        QTest::newRow("an empty row is no row")
+            << QByteArray("\r\n\"Pivot:erstes\",\"   \"\r\n\"Pivot:erstes\",\"e\"\r\n")
+            << QStringList{QStringLiteral("erstes=e")};
+        QTest::newRow("a key is never a row")
+            << QByteArray("\r\n\"Pivot:erstes\",\"Pivot:letztes\",\"l\"\r\n")
+            << QStringList{QStringLiteral("erstes=Pivot:letztes")};
+        QTest::newRow("a key at the end without its row")
+            << QByteArray("\r\n\"Pivot:erstes\",\"e\"\r\n\"Pivot:letztes\"\r\n")
+            << QStringList{QStringLiteral("erstes=e")};
+        QTest::newRow("a fault after them ends them")
+            << QByteArray("\r\n\"Pivot:erstes\",\"e\"\r\n\"Pivot:letztes\",\"l\r\n"
+                          "\"Pivot:zufall\",\"z\"\r\n")
+            << QStringList{QStringLiteral("erstes=e")};
+        QTest::newRow("binary rest after the rows")
+            << QByteArray("\r\n\x01\x02") + QByteArray(1, '\0') + "\"Pivot:erstes\",\"e\"\r\n"
+            << QStringList{};
+        QTest::newRow("a fault on the line of the last row")
+            << QByteArray(",\"offen\r\n\"Pivot:erstes\",\"e\"\r\n") << QStringList{};
+    }
+
+    void pivotRows() {
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, rows);
+        const QByteArray content = LanguageFileWith(after);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Probe.PLC"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        const LanguageListing listing = ReadLanguageListing(path, 31);
+        QCOMPARE(listing.problem, QString());
+        QCOMPARE(listing.rows.size(), 31);
+        QCOMPARE(listing.rows[30], QStringLiteral("Zeile 30"));
+        QCOMPARE(Described(listing.pivotRows), rows);
+    }
+
+    // A language file shows its own row for each rule it gives; for another rule, the
+    // built-in row with a note instead of the comment.
+    void codeRowFour_data() {
+        QTest::addColumn<trace::PivotRule>("rule");
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QString>("lacking");
+        QTest::newRow("Mitte") << trace::PivotRule::Middle
+                               << QStringLiteral("         pivot := Data((min + max) \\ 2) { das "
+                                                 "Mittelelement}")
+                               << QStringLiteral("    Mitte der Sprache");
+        QTest::newRow("Erstes") << trace::PivotRule::First
+                                << QStringLiteral(
+                                       "         pivot := Data(min) { das erste Element}")
+                                << QStringLiteral("         pivot := Data(min) { Allgemein: fehlt "
+                                                  "in der Sprachdatei}");
+        QTest::newRow("Letztes")
+            << trace::PivotRule::Last
+            << QStringLiteral("         pivot := Data(max) { das letzte Element}")
+            << QStringLiteral("         pivot := Data(max) { Allgemein: fehlt in der Sprachdatei}");
+        QTest::newRow("Median aus drei")
+            << trace::PivotRule::MedianOfThree
+            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Median aus drei}")
+            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Allgemein: "
+                              "fehlt in der Sprachdatei}");
+        QTest::newRow("Zufällig")
+            << trace::PivotRule::Random
+            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { ein zufälliges "
+                              "Element}")
+            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { Allgemein: fehlt "
+                              "in der Sprachdatei}");
+    }
+
+    void codeRowFour() {
+        QFETCH(trace::PivotRule, rule);
+        QFETCH(QString, builtIn);
+        QFETCH(QString, lacking);
+        const QString middle = QStringLiteral("    Mitte der Sprache");
+        QCOMPARE(CodeRowFour(rule), builtIn);
+        QCOMPARE(CodeRowFour(middle, {}, rule), lacking);
+        const QString given = QStringLiteral("    Zeile der Sprache");
+        QCOMPARE(CodeRowFour(middle, {{rule, given}}, rule),
+                 rule == trace::PivotRule::Middle ? middle : given);
+        // The rows of the other rules do not stand in.
+        const trace::PivotRule other =
+            rule == trace::PivotRule::First ? trace::PivotRule::Last : trace::PivotRule::First;
+        QCOMPARE(CodeRowFour(middle, {{other, given}}, rule), lacking);
     }
 
     void readerKnowsTheLineOfEachField() {

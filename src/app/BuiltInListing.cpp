@@ -1,12 +1,14 @@
 #include "app/BuiltInListing.h"
 
+#include "listing/PivotRow.h"
+
 QStringList BuiltInListing() {
     return {
         QString(),
         QStringLiteral(" Prozedur QuickSort(min : Ganzzahl, max : Ganzzahl)"),
         QStringLiteral(" lokal unten : Ganzzahl, oben : Ganzzahl, pivot : Datentyp"),
         QStringLiteral("     Wenn min < max dann   { Rekursion terminieren}"),
-        QStringLiteral("         pivot := Data((min + max) \\ 2) { das Mittelelement}"),
+        CodeRowFour(trace::PivotRule::Middle),
         QStringLiteral("         unten := min"),
         QStringLiteral("         oben := max"),
         QStringLiteral("         Tue Solange unten <= oben"),

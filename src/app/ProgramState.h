@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listing/ProgramTextFile.h"
 #include "trace/PivotRule.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ struct ProgramState {
     std::int32_t NrAbstand = 0;
     // Row texts of the language file last chosen, rows 0..LetzteZeile.
     QStringList CodeZeilen;
+    // Row 4 of the language file last chosen for the other pivot rules it gives.
+    PivotRows PivotRowsOfLanguage;
     // The built-in listing ("Allgemein"), rows 0..30.
     QStringList ProgrammText;
     // Index of the last listing row.

@@ -2,6 +2,7 @@
 
 #include "app/frmVelmoraq.h"
 #include "listing/ProgramTextFile.h"
+#include "listing/ShowPivotRow.h"
 #include "ui/MessageBox.h"
 #include "ui/ScrollingMenu.h"
 
@@ -24,6 +25,7 @@ bool ShowLanguage(frmVelmoraq& f, int Index) {
         return false;
     }
     f.SprachNamen[Index] = language.name;
+    f.PivotRowsOfLanguage = language.pivotRows;
     for (int i = 0; i <= f.LetzteZeile; ++i) {
         f.CodeZeilen[i] = language.rows[i];
         f.txtCode[i].SetText(f.CodeZeilen[i]);
@@ -49,6 +51,7 @@ void menProgrammTextSprache_Click(frmVelmoraq& f, int Index) {
     for (int k = 0; k <= f.menProgrammTextSprache.UBound(); ++k)
         f.menProgrammTextSprache[k].SetChecked(false);
     f.menProgrammTextSprache[Index].SetChecked(true);
+    ShowPivotRow(f);
 }
 
 void WireListing(frmVelmoraq& f) {

@@ -6,10 +6,15 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 const QString Marker = QStringLiteral(".PLC");
+// Begins the field before a pivot row: "Pivot:erstes".
+const QString PivotKeyPrefix = QStringLiteral("Pivot:");
+// A language file is read to its end, for the pivot rows after the listing.
+constexpr int AllFields = std::numeric_limits<int>::max();
 // Reading stops here; the fields of a listing stand far before it.
 constexpr qint64 MaxProgramTextBytes = 64 * 1024;
 // Longer language names are shortened for the menu and the header row.
@@ -106,13 +111,35 @@ QString DescribeMissingFields(const FieldsRead& read, int rowCount) {
         .arg(rowCount);
 }
 
-// What is wrong with the fields read, or nothing.
+// What is wrong with the fields up to the last row, or nothing. A fault after them is no
+// fault of the listing: readers that know only the rows never see it.
 QString DescribeProblem(const FieldsRead& read, int rowCount) {
+    if (static_cast<int>(read.fields.size()) >= rowCount + 2)
+        return {};
     if (read.error != FieldError::None)
         return DescribeFieldError(read);
-    if (static_cast<int>(read.fields.size()) < rowCount + 2)
-        return DescribeMissingFields(read, rowCount);
-    return {};
+    return DescribeMissingFields(read, rowCount);
+}
+
+// The rule of a field "Pivot:<key>"; nothing for any other text.
+std::optional<trace::PivotRule> RuleOfPivotKey(const QString& text) {
+    if (!text.startsWith(PivotKeyPrefix))
+        return std::nullopt;
+    return trace::PivotRuleOfKey(text.sliced(PivotKeyPrefix.size()));
+}
+
+// The pivot rows among the fields from `first` on. Row 4 itself is the middle element's.
+PivotRows ReadPivotRows(const std::vector<Field>& fields, std::size_t first) {
+    PivotRows rows;
+    for (std::size_t i = first; i + 1 < fields.size(); ++i) {
+        const std::optional<trace::PivotRule> rule = RuleOfPivotKey(fields[i].text);
+        if (!rule)
+            continue;
+        const QString row = ExpandTabs(fields[++i].text);
+        if (*rule != trace::PivotRule::Middle && !row.trimmed().isEmpty())
+            rows.emplace(*rule, row);
+    }
+    return rows;
 }
 
 } // namespace
@@ -133,7 +160,7 @@ std::optional<QString> ReadLanguageName(const QString& path) {
 }
 
 LanguageListing ReadLanguageListing(const QString& path, int rowCount) {
-    const FileRead file = ReadFirstFields(path, rowCount + 2);
+    const FileRead file = ReadFirstFields(path, AllFields);
     LanguageListing listing;
     if (file.problem != ReadProblem::None) {
         listing.problem = DescribeReadProblem(file.problem);
@@ -142,8 +169,10 @@ LanguageListing ReadLanguageListing(const QString& path, int rowCount) {
     listing.problem = DescribeProblem(file.read, rowCount);
     if (!listing.problem.isEmpty())
         return listing;
+    const auto end = static_cast<std::size_t>(rowCount + 2);
     listing.name = LanguageName(file.read.fields[1].text, path);
-    for (std::size_t i = 2; i < file.read.fields.size(); ++i)
+    for (std::size_t i = 2; i < end; ++i)
         listing.rows.append(ExpandTabs(file.read.fields[i].text));
+    listing.pivotRows = ReadPivotRows(file.read.fields, end);
     return listing;
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+class frmVelmoraq;
+
+// Puts row 4 of the language on show, for the rule `f.Pivot`, into `txtCode(4)`. Called when
+// the rule or the language changes.
+void ShowPivotRow(frmVelmoraq& f);
