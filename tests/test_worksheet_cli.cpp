@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -105,6 +106,11 @@ private slots:
                                            << u"velmoraq: Unbekannte Option „--farbe“."_s;
         QTest::newRow("an unknown short option")
             << QStringList{u"-x"_s} << 2 << u"velmoraq: Unbekannte Option „-x“."_s;
+        QTest::newRow("a window option without its value")
+            << QStringList{u"-style"_s} << 2 << u"velmoraq: Unbekannte Option „-style“."_s;
+        QTest::newRow("an option twice, single dash")
+            << QStringList{u"--zufall"_s, u"3"_s, u"-zufall=4"_s} << 2
+            << u"Die Option „-zufall“ ist mehrfach angegeben."_s;
         QTest::newRow("a stray argument")
             << QStringList{u"blatt2.pdf"_s} << 2 << u"velmoraq: Unerwartete Angabe „blatt2.pdf“"_s;
         QTest::newRow("numbers and seed")
@@ -149,6 +155,9 @@ private slots:
         QTest::newRow("a link") << u"link.pdf"_s << u"Verknüpfung"_s;
         QTest::newRow("a read-only folder") << u"nurlesen/blatt.pdf"_s << QString();
         QTest::newRow("not a PDF") << u"blatt.txt"_s << u"muss auf .pdf enden"_s;
+        QTest::newRow("a pipe") << u"rohr.pdf"_s
+                                << u"keine gewöhnliche Datei, sondern eine Pipe (FIFO)."_s;
+        QTest::newRow("no name before .pdf") << u".pdf"_s << u"besteht nur aus der Endung"_s;
     }
 
     // Nothing is written, and a file that was there keeps its bytes.
@@ -169,7 +178,9 @@ private slots:
         outside.write("fremd");
         outside.close();
         QFile::link(outside.fileName(), dir.filePath(u"link.pdf"_s));
-        const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"rohr.pdf"_s)).constData(), 0666), 0);
+        const auto entries = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = dir.entryList(entries);
 
         const Outcome outcome =
             Run({u"--arbeitsblatt"_s, dir.filePath(name), u"--zahlen"_s, FavourableZahlen}, true);
@@ -180,7 +191,7 @@ private slots:
             QVERIFY2(outcome.err.contains(u"„"_s + dir.filePath(name) +
                                           u"“ kann nicht geschrieben werden: "_s),
                      qPrintable(outcome.err));
-        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(dir.entryList(entries), before);
         QCOMPARE(QDir(dir.filePath(u"nurlesen"_s))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
@@ -230,6 +241,18 @@ private slots:
                  {u"--zahlen"_s, u"--zufall"_s, u"--ohne-loesung"_s, u"Rückgabewert"_s})
                 QVERIFY2(outcome.out.contains(name), qPrintable(name));
         }
+    }
+
+    // A name of 250 bytes, which the file system takes, is taken for the sheet as well.
+    void longName() {
+        QTemporaryDir folder;
+        const QString name = QString(246, u'b') + u".pdf"_s;
+        const QString path = folder.filePath(name);
+        const Outcome outcome = Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"1"_s});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(!outcome.err.contains(u"velmoraq:"_s), qPrintable(outcome.err));
+        QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // The toolkit's own options ask for the window, which cannot open without a display.
