@@ -1,6 +1,7 @@
 #include "support/PdfText.h"
 
 #include "data/Shuffle.h"
+#include "sheet/CommandLine.h"
 #include "support/Expected.h"
 
 #include <QDir>
@@ -24,12 +25,19 @@ struct Outcome {
     QString err;
 };
 
-// The program as a shell starts it for a class: no display, no platform chosen.
-Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false) {
+// The program as a shell starts it for a class: no platform chosen, no display unless
+// `display` names one.
+Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false,
+            const QString& display = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
+    if (!display.isEmpty()) {
+        environment.insert(u"DISPLAY"_s, display);
+        // As in a script started from a desktop session that has since ended.
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+    }
     process.setProcessEnvironment(environment);
     if (asOrdinaryUser && geteuid() == 0)
         process.setChildProcessModifier([] {
@@ -108,6 +116,8 @@ private slots:
             << QStringList{u"-x"_s} << 2 << u"velmoraq: Unbekannte Option „-x“."_s;
         QTest::newRow("a window option without its value")
             << QStringList{u"-style"_s} << 2 << u"velmoraq: Unbekannte Option „-style“."_s;
+        QTest::newRow("a platform of the toolkit")
+            << QStringList{u"-platform"_s, u"xcb"_s} << 0 << QString();
         QTest::newRow("an option twice, single dash")
             << QStringList{u"--zufall"_s, u"3"_s, u"-zufall=4"_s} << 2
             << u"Die Option „-zufall“ ist mehrfach angegeben."_s;
@@ -250,9 +260,33 @@ private slots:
         const QString path = folder.filePath(name);
         const Outcome outcome = Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"1"_s});
         QCOMPARE(outcome.exitCode, 0);
-        QVERIFY2(!outcome.err.contains(u"velmoraq:"_s), qPrintable(outcome.err));
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
         QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // A display that is gone (forwarding ended, desktop logged out) does not matter to a job
+    // without a window, and the toolkit's English warnings do not reach the user.
+    void staleDisplay() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"x.pdf"_s);
+        const Outcome sheet =
+            Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"1"_s}, false, u":77"_s);
+        QCOMPARE(sheet.exitCode, 0);
+        QVERIFY2(sheet.err.isEmpty(), qPrintable(sheet.err));
+        QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
+
+        const Outcome usage = Run({u"--help"_s}, false, u":77"_s);
+        QCOMPARE(usage.exitCode, 0);
+        QCOMPARE(usage.out, sheet::UsageText());
+        QVERIFY2(usage.err.isEmpty(), qPrintable(usage.err));
+
+        const Outcome refused = Run({u"--zufall"_s, u"x"_s}, false, u":77"_s);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.startsWith(u"velmoraq: --zahlen, --zufall und --ohne-loesung"_s),
+                 qPrintable(refused.err));
+        QCOMPARE(refused.err.count(u'\n'), 2);
     }
 
     // The toolkit's own options ask for the window, which cannot open without a display.
