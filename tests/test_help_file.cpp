@@ -202,6 +202,19 @@ private slots:
         QCOMPARE(Contents(path), bytes);
     }
 
+    // The file is opened by a URI: signs that mean something in one are taken literally.
+    void folderNameWithUriSigns() {
+        QTemporaryDir folder;
+        const QString odd = QDir(folder.path()).filePath(QStringLiteral("Hilfe #1? 100% ä"));
+        QVERIFY(QDir().mkpath(odd));
+        const QString path = QDir(odd).filePath(QStringLiteral("Velmoraq.HLP"));
+        QVERIFY(QFile::copy(BuiltHelpFile, path));
+        HelpFile file;
+        QString error;
+        QVERIFY2(file.Open(path, error), qPrintable(error));
+        QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
+    }
+
     // An unchanged file is kept open; a replaced one is read afresh.
     void reopens() {
         QTemporaryDir folder;
