@@ -37,7 +37,8 @@ void AddSaveButton(QPrintPreviewDialog& dialog, const std::function<void()>& sav
 void PrintWithoutFileChoice(QPrintPreviewDialog& dialog, QPrinter& printer, const QString& title) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Drucker eingerichtet.\n\nAls PDF-Datei speichert "
-                              "„Als PDF speichern …“ (Strg+S) das Dokument."),
+                              "„Als PDF speichern …“ (%1) das Dokument.")
+                   .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)),
                MsgIcon::Information, title);
         return;
     }
