@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <sys/stat.h>
 
 // The help file read without any window: topics by context number, pages, errors, and
 // that reading leaves the file and its folder untouched.
@@ -91,13 +92,15 @@ private slots:
     }
 
     void errors_data() {
-        QTest::addColumn<QByteArray>("content"); // written to the file unless "-"
+        QTest::addColumn<QByteArray>("content"); // written to the file; "-" nothing, "|" a pipe
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << QByteArray("-") << "Velmoraq.HLP"
                                  << "wurde nicht gefunden";
         QTest::newRow("a folder") << QByteArray("-") << "."
-                                  << "wurde nicht gefunden";
+                                  << "ist keine gewöhnliche Datei, sondern ein Ordner.";
+        QTest::newRow("a pipe") << QByteArray("|") << "Velmoraq.HLP"
+                                << "ist keine gewöhnliche Datei, sondern eine Pipe (FIFO).";
         QTest::newRow("empty") << QByteArray() << "Velmoraq.HLP"
                                << "ist beschädigt oder keine Hilfedatei";
         QTest::newRow("text") << QByteArray("Keine Hilfe.\r\n") << "Velmoraq.HLP"
@@ -111,7 +114,9 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(name);
-        if (content != "-") {
+        if (content == "|") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content != "-") {
             QFile written(path);
             QVERIFY(written.open(QIODevice::WriteOnly));
             written.write(content);
@@ -150,6 +155,64 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Velmoraq.HLP"});
         QCOMPARE(QFileInfo(path).lastModified(), modified);
         QCOMPARE(Contents(path), Contents(BuiltHelpFile));
+    }
+
+    // Nothing beside the file changes what is read, and nothing is created beside it: not by
+    // a stray journal, not for a file left in write-ahead-log mode.
+    void besideTheFile_data() {
+        QTest::addColumn<QByteArray>("journal"); // beside the file unless empty
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::newRow("a garbage journal")
+            << QByteArray("Müll\0\x01\x02 kein Journal", 20) << false;
+        QTest::newRow("a journal cut from the file") << Contents(BuiltHelpFile).left(4096) << false;
+        QTest::newRow("write-ahead-log mode") << QByteArray() << true;
+    }
+    void besideTheFile() {
+        QFETCH(QByteArray, journal);
+        QFETCH(bool, writeAheadLog);
+        QTemporaryDir folder;
+        const QString path = CopyOfHelpFile(folder);
+        QVERIFY(!path.isEmpty());
+        if (!journal.isEmpty()) {
+            QFile stray(path + QStringLiteral("-journal"));
+            QVERIFY(stray.open(QIODevice::WriteOnly));
+            stray.write(journal);
+        }
+        if (writeAheadLog) {
+            // Bytes 18 and 19 of the header, the versions to write and to read, are 2 in
+            // write-ahead-log mode.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(18));
+            file.write("\x02\x02", 2);
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const QByteArray bytes = Contents(path);
+        {
+            HelpFile file;
+            QString error;
+            QVERIFY2(file.Open(path, error), qPrintable(error));
+            QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
+            QCOMPARE(file.Pages().size(), 28);
+            HelpSearch search;
+            search.Index(file, file.Contents());
+            QCOMPARE(search.Find(QStringLiteral("hoare")).size(), 1);
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(Contents(path), bytes);
+    }
+
+    // The file is opened by a URI: signs that mean something in one are taken literally.
+    void folderNameWithUriSigns() {
+        QTemporaryDir folder;
+        const QString odd = QDir(folder.path()).filePath(QStringLiteral("Hilfe #1? 100% ä"));
+        QVERIFY(QDir().mkpath(odd));
+        const QString path = QDir(odd).filePath(QStringLiteral("Velmoraq.HLP"));
+        QVERIFY(QFile::copy(BuiltHelpFile, path));
+        HelpFile file;
+        QString error;
+        QVERIFY2(file.Open(path, error), qPrintable(error));
+        QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
     }
 
     // An unchanged file is kept open; a replaced one is read afresh.

@@ -2,13 +2,18 @@
 
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
+#include "ui/SettingsFile.h"
 #include "ui/Twips.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <sys/stat.h>
 
 // The view menu's settings outlive the window: kept in the user's settings file (here a
 // temporary one), read at start-up; a missing or damaged file gives the defaults.
@@ -59,6 +64,43 @@ void CompareView(frmVelmoraq& f, View expected) {
 }
 
 const View Defaults{1.0, true, false, false};
+const View AllChanged{1.25, false, true, true, 3000.0 / 800, false};
+
+// Changes every remembered setting through its menu item.
+void ChangeEverySetting(frmVelmoraq& f) {
+    f.menAnsichtVergroessern.action()->trigger();
+    f.menAnsichtZeilennummern.action()->trigger();
+    f.menAnsichtHoherKontrast.action()->trigger();
+    f.menAnsichtFestbreitenschrift.action()->trigger();
+    f.menAblaufTempoStufe[0].action()->trigger();
+    f.menAblaufAbblenden.action()->trigger();
+}
+
+void MakePipe(const QString& path) {
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+// Everything in `folder` but the settings folder, with the bytes of each file and the target
+// of each link: what a save must never change.
+QStringList Outside(const QString& folder) {
+    QStringList seen;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (name.startsWith(QStringLiteral("config/velmoraq")))
+            continue;
+        QFile file(entry.filePath());
+        const QByteArray bytes = entry.isSymLink() ? entry.symLinkTarget().toUtf8()
+                                 : entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                    : QByteArray();
+        seen.append(name + QStringLiteral(": ") + QString::fromUtf8(bytes.toHex()));
+    }
+    seen.sort();
+    return seen;
+}
 
 } // namespace
 
@@ -77,20 +119,15 @@ private slots:
         QByteArray saved;
         {
             TestWindow first;
-            first->menAnsichtVergroessern.action()->trigger();
-            first->menAnsichtZeilennummern.action()->trigger();
-            first->menAnsichtHoherKontrast.action()->trigger();
-            first->menAnsichtFestbreitenschrift.action()->trigger();
-            first->menAblaufTempoStufe[0].action()->trigger();
-            first->menAblaufAbblenden.action()->trigger();
-            CompareView(*first, {1.25, false, true, true, 3000.0 / 800, false});
+            ChangeEverySetting(*first);
+            CompareView(*first, AllChanged);
             QFile file(SettingsFile(first.SettingsFolder()));
             QVERIFY(file.open(QIODevice::ReadOnly));
             saved = file.readAll();
         }
         QCOMPARE(ui::Screen::Zoom, 1.25);
         TestWindow second([&](const QString& app) { WriteSettings(app + "/config", saved); });
-        CompareView(*second, {1.25, false, true, true, 3000.0 / 800, false});
+        CompareView(*second, AllChanged);
         QVERIFY(second->menAnsichtZoom125.Checked());
         QVERIFY(second->menAblaufTempoStufe[0].Checked());
 
@@ -148,6 +185,122 @@ private slots:
         w->menAnsichtZeilennummern.action()->trigger();
         QVERIFY(w.messages.empty());
         CompareView(*w, {1.0, false, false, false});
+    }
+
+    // Whatever stands in place of the settings file or beside it, the window starts with the
+    // defaults at once, every setting can be changed, Esc ends the program, and nothing outside
+    // the settings folder changes. `kept`: whether the changes are there at the next start
+    // (-1 where it depends on the user: root may write into a read-only folder).
+    void hostileSettingsFile_data() {
+        QTest::addColumn<std::function<void(const QString&)>>("setUp"); // in the settings folder
+        QTest::addColumn<int>("kept");
+        const QString ini = QStringLiteral("/velmoraq.ini");
+        QTest::newRow("a pipe") << std::function([=](const QString& dir) { MakePipe(dir + ini); })
+                                << 0;
+        QTest::newRow("a link to a file of yours") << std::function([=](const QString& dir) {
+            QFile notes(dir + QStringLiteral("/../../home/notizen.txt"));
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("Meine Notizen\n");
+            notes.close();
+            QVERIFY(QFile::link(notes.fileName(), dir + ini));
+        }) << 0;
+        QTest::newRow("a dangling link") << std::function([=](const QString& dir) {
+            QVERIFY(QFile::link(dir + QStringLiteral("/../../home/neu.ini"), dir + ini));
+        }) << 0;
+        QTest::newRow("a folder") << std::function([=](const QString& dir) {
+            QVERIFY(QDir().mkdir(dir + ini));
+        }) << 0;
+        QTest::newRow("the lock file a folder") << std::function([=](const QString& dir) {
+            QVERIFY(QDir().mkdir(dir + ini + QStringLiteral(".lock")));
+        }) << 1;
+        QTest::newRow("the lock file a pipe") << std::function([=](const QString& dir) {
+            MakePipe(dir + ini + QStringLiteral(".lock"));
+        }) << 1;
+        QTest::newRow("a read-only folder") << std::function([](const QString& dir) {
+            QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }) << -1;
+        QTest::newRow("damaged text") << std::function([=](const QString& dir) {
+            QFile file(dir + ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Ansicht\nZoom=\n=125\n[]\n;Zoom=150\n[Ablauf]]\nTempo==3000\n");
+        }) << 1;
+        QTest::newRow("binary data") << std::function([=](const QString& dir) {
+            QFile file(dir + ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes;
+            for (int i = 0; i < 4096; ++i)
+                bytes.append(char((i * 7919) % 256));
+            file.write(bytes);
+        }) << 1;
+    }
+    void hostileSettingsFile() {
+        QFETCH(std::function<void(const QString&)>, setUp);
+        QFETCH(int, kept);
+        QByteArray saved;
+        {
+            TestWindow w([&](const QString& app) {
+                QVERIFY(QDir().mkpath(app + QStringLiteral("/home")));
+                QVERIFY(QDir().mkpath(app + QStringLiteral("/config/velmoraq")));
+                setUp(app + QStringLiteral("/config/velmoraq"));
+            });
+            // The program's own files in its folder are written at start-up.
+            const QStringList outside = Outside(w.AppPath());
+            CompareView(*w, Defaults);
+            ChangeEverySetting(*w);
+            CompareView(*w, AllChanged);
+            QTest::keyClick(w->txtCode[3].widget(), Qt::Key_Escape);
+            QCOMPARE(w.ends, 1);
+            QVERIFY(w.messages.empty());
+            QCOMPARE(Outside(w.AppPath()), outside);
+            QFile file(SettingsFile(w.SettingsFolder()));
+            if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly))
+                saved = file.readAll();
+            QFile::setPermissions(w.SettingsFolder() + QStringLiteral("/velmoraq"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+        }
+        if (kept < 0)
+            return;
+        TestWindow next([&](const QString& app) { WriteSettings(app + "/config", saved); });
+        CompareView(*next, kept ? AllChanged : Defaults);
+    }
+
+    // The file keeps the toolkit's INI format: what QSettings wrote is read, and what is
+    // written reads back in QSettings with every key, ours and others', unchanged.
+    void toolkitFormat() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("velmoraq.ini");
+        const QVariantMap values{{"Ansicht/Zoom", 150},
+                                 {"Ansicht/HoherKontrast", true},
+                                 {"Ablauf/Tempo", 300},
+                                 {"Üben/Frage 1", 7},
+                                 {"General/Name", "x"},
+                                 {"Oben", "ohne Gruppe"},
+                                 {"Ablauf/Tiefer/Schlüssel", false}};
+        {
+            QSettings toolkit(path, QSettings::IniFormat);
+            for (auto value = values.begin(); value != values.end(); ++value)
+                toolkit.setValue(value.key(), value.value());
+        }
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        ui::SettingsFile file = ui::SettingsFile::Parse(written.readAll());
+        written.close();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            QCOMPARE(file.Value(value.key()), std::optional(value.value().toString()));
+        QCOMPARE(file.Value("Ansicht/Fehlt"), std::nullopt);
+
+        file.SetValue("Ansicht/Zoom", "175");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file.Text());
+        written.close();
+        const QSettings again(path, QSettings::IniFormat);
+        QCOMPARE(again.status(), QSettings::NoError);
+        QCOMPARE(again.allKeys().size(), values.size());
+        for (auto value = values.begin(); value != values.end(); ++value)
+            QCOMPARE(again.value(value.key()).toString(),
+                     value.key() == "Ansicht/Zoom" ? "175" : value.value().toString());
     }
 
     // A zoom remembered from a larger screen: the largest step that fits this one.

@@ -1,6 +1,7 @@
 #include "support/PdfText.h"
 
 #include "data/Shuffle.h"
+#include "sheet/CommandLine.h"
 #include "support/Expected.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,12 +25,19 @@ struct Outcome {
     QString err;
 };
 
-// The program as a shell starts it for a class: no display, no platform chosen.
-Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false) {
+// The program as a shell starts it for a class: no platform chosen, no display unless
+// `display` names one.
+Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false,
+            const QString& display = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
+    if (!display.isEmpty()) {
+        environment.insert(u"DISPLAY"_s, display);
+        // As in a script started from a desktop session that has since ended.
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+    }
     process.setProcessEnvironment(environment);
     if (asOrdinaryUser && geteuid() == 0)
         process.setChildProcessModifier([] {
@@ -105,6 +114,13 @@ private slots:
                                            << u"velmoraq: Unbekannte Option „--farbe“."_s;
         QTest::newRow("an unknown short option")
             << QStringList{u"-x"_s} << 2 << u"velmoraq: Unbekannte Option „-x“."_s;
+        QTest::newRow("a window option without its value")
+            << QStringList{u"-style"_s} << 2 << u"velmoraq: Unbekannte Option „-style“."_s;
+        QTest::newRow("a platform of the toolkit")
+            << QStringList{u"-platform"_s, u"xcb"_s} << 0 << QString();
+        QTest::newRow("an option twice, single dash")
+            << QStringList{u"--zufall"_s, u"3"_s, u"-zufall=4"_s} << 2
+            << u"Die Option „-zufall“ ist mehrfach angegeben."_s;
         QTest::newRow("a stray argument")
             << QStringList{u"blatt2.pdf"_s} << 2 << u"velmoraq: Unerwartete Angabe „blatt2.pdf“"_s;
         QTest::newRow("numbers and seed")
@@ -149,6 +165,9 @@ private slots:
         QTest::newRow("a link") << u"link.pdf"_s << u"Verknüpfung"_s;
         QTest::newRow("a read-only folder") << u"nurlesen/blatt.pdf"_s << QString();
         QTest::newRow("not a PDF") << u"blatt.txt"_s << u"muss auf .pdf enden"_s;
+        QTest::newRow("a pipe") << u"rohr.pdf"_s
+                                << u"keine gewöhnliche Datei, sondern eine Pipe (FIFO)."_s;
+        QTest::newRow("no name before .pdf") << u".pdf"_s << u"besteht nur aus der Endung"_s;
     }
 
     // Nothing is written, and a file that was there keeps its bytes.
@@ -169,7 +188,9 @@ private slots:
         outside.write("fremd");
         outside.close();
         QFile::link(outside.fileName(), dir.filePath(u"link.pdf"_s));
-        const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"rohr.pdf"_s)).constData(), 0666), 0);
+        const auto entries = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = dir.entryList(entries);
 
         const Outcome outcome =
             Run({u"--arbeitsblatt"_s, dir.filePath(name), u"--zahlen"_s, FavourableZahlen}, true);
@@ -180,7 +201,7 @@ private slots:
             QVERIFY2(outcome.err.contains(u"„"_s + dir.filePath(name) +
                                           u"“ kann nicht geschrieben werden: "_s),
                      qPrintable(outcome.err));
-        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(dir.entryList(entries), before);
         QCOMPARE(QDir(dir.filePath(u"nurlesen"_s))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
@@ -230,6 +251,42 @@ private slots:
                  {u"--zahlen"_s, u"--zufall"_s, u"--ohne-loesung"_s, u"Rückgabewert"_s})
                 QVERIFY2(outcome.out.contains(name), qPrintable(name));
         }
+    }
+
+    // A name of 250 bytes, which the file system takes, is taken for the sheet as well.
+    void longName() {
+        QTemporaryDir folder;
+        const QString name = QString(246, u'b') + u".pdf"_s;
+        const QString path = folder.filePath(name);
+        const Outcome outcome = Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"1"_s});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+        QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // A display that is gone (forwarding ended, desktop logged out) does not matter to a job
+    // without a window, and the toolkit's English warnings do not reach the user.
+    void staleDisplay() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"x.pdf"_s);
+        const Outcome sheet =
+            Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"1"_s}, false, u":77"_s);
+        QCOMPARE(sheet.exitCode, 0);
+        QVERIFY2(sheet.err.isEmpty(), qPrintable(sheet.err));
+        QVERIFY(PdfText(path).contains(u"Arbeitsblatt Quicksort"_s));
+
+        const Outcome usage = Run({u"--help"_s}, false, u":77"_s);
+        QCOMPARE(usage.exitCode, 0);
+        QCOMPARE(usage.out, sheet::UsageText());
+        QVERIFY2(usage.err.isEmpty(), qPrintable(usage.err));
+
+        const Outcome refused = Run({u"--zufall"_s, u"x"_s}, false, u":77"_s);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.startsWith(u"velmoraq: --zahlen, --zufall und --ohne-loesung"_s),
+                 qPrintable(refused.err));
+        QCOMPARE(refused.err.count(u'\n'), 2);
     }
 
     // The toolkit's own options ask for the window, which cannot open without a display.

@@ -7,10 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -39,6 +43,27 @@ QAction* ActionNamed(QPrintPreviewDialog& dialog, const QString& text) {
             return action;
     return nullptr;
 }
+
+// A small file system, full to the last block.
+struct FullDisk {
+    QString folder;
+    bool mounted = false;
+    explicit FullDisk(const QString& at) : folder(at) {
+        QDir().mkpath(folder);
+        mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
+                                                 u"tmpfs"_s, folder}) == 0;
+        QFile filling(folder + u"/füllung"_s);
+        if (!mounted || !filling.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filling.write(block) == block.size() && filling.flush()) {
+        }
+    }
+    ~FullDisk() {
+        if (mounted)
+            QProcess::execute(u"umount"_s, {folder});
+    }
+};
 
 } // namespace
 
@@ -108,19 +133,72 @@ private slots:
         QVERIFY(text.contains(u"Aufrufe von QuickSort"_s));
     }
 
+    void pdfThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a missing folder") << u"fehlt/blatt.pdf"_s << u"gibt es nicht"_s;
+        QTest::newRow("a link to a file of yours") << u"link.pdf"_s << u"Verknüpfung"_s;
+        QTest::newRow("a full disk")
+            << u"voll/blatt.pdf"_s << u"Auf dem Datenträger ist nicht genug Platz frei."_s;
+    }
+    // A message names the file and the reason in German; nothing is written, nothing is left.
     void pdfThatCannotBeWritten() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         TestWindow w;
         frmVelmoraq& f = *w;
-        const QString path = w.folder.filePath(u"fehlt/blatt.pdf"_s);
+        QFile mine(w.folder.filePath(u"meins.pdf"_s));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("meine Datei");
+        mine.close();
+        QVERIFY(QFile::link(mine.fileName(), w.folder.filePath(u"link.pdf"_s)));
+        const FullDisk full(w.folder.filePath(u"voll"_s));
+        if (name.startsWith(u"voll/"_s) && !full.mounted)
+            QSKIP("mounting a small tmpfs needs root");
+        const QStringList before = QDir(QFileInfo(w.folder.filePath(name)).path())
+                                       .entryList(QDir::AllEntries | QDir::Hidden);
+        const QString path = w.folder.filePath(name);
         ui::SetSaveFileHook([&](const QString&, const QString&) { return path; });
         WithPreview(f, [](QPrintPreviewDialog& dialog) {
             ActionNamed(dialog, u"Als PDF speichern …"_s)->trigger();
         });
         ui::SetSaveFileHook({});
-        QVERIFY(!QFile::exists(path));
         QCOMPARE(w.messages.size(), std::size_t{1});
         QVERIFY(w.messages[0].text.contains(u"„"_s + path + u"“"_s));
-        QVERIFY(w.messages[0].text.contains(u"gibt es nicht"_s));
+        QVERIFY2(w.messages[0].text.contains(reason), qPrintable(w.messages[0].text));
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("meine Datei"));
+    }
+
+    // "Drucken" offers no printing into a file: that would not be written safely. Without a
+    // printer it says so and points to "Als PDF speichern …".
+    void printOffersNoFile() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
+        QStringList choices;
+        WithPreview(f, [&](QPrintPreviewDialog& dialog) {
+            if (printers)
+                QTimer::singleShot(0, &dialog, [&] {
+                    auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                    QVERIFY(print);
+                    for (auto* box : print->findChildren<QComboBox*>())
+                        for (int i = 0; i < box->count(); ++i)
+                            choices.append(box->itemText(i));
+                    print->reject();
+                });
+            ActionNamed(dialog, u"Drucken"_s)->trigger();
+        });
+        if (printers) {
+            QVERIFY(!choices.isEmpty());
+            QVERIFY2(!choices.contains(u"In PDF-Datei drucken"_s), qPrintable(choices.join(u'|')));
+            QVERIFY(w.messages.empty());
+            return;
+        }
+        QCOMPARE(w.messages.size(), std::size_t{1});
+        QVERIFY(w.messages[0].text.startsWith(u"Es ist kein Drucker eingerichtet."_s));
+        QVERIFY(w.messages[0].text.contains(u"„Als PDF speichern …“"_s));
     }
 };
 

@@ -1,6 +1,6 @@
+#include "app/Headless.h"
 #include "app/Identity.h"
 #include "app/frmVelmoraq.h"
-#include "sheet/CommandLine.h"
 #include "ui/Pacer.h"
 #include "ui/Translations.h"
 #include "ui/Twips.h"
@@ -29,24 +29,19 @@ void SetIdentity() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Arguments ask for a job without a window, such as a worksheet, which needs no display.
-    const bool offscreen = argc > 1 && !DisplayIsSet();
-    if (offscreen)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetIdentity();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::LoadGermanTranslations();
-    ui::Screen::Init();
-    // The toolkit has taken out its own options; anything left is for the program.
-    if (QApplication::arguments().size() > 1)
-        return sheet::RunCommandLine(QApplication::arguments());
-    if (offscreen) {
+    if (IsHeadlessJob(argc, argv))
+        return RunHeadlessJob(argc, argv);
+    if (!DisplayIsSet()) {
         std::fputs("velmoraq: Ohne Anzeige kann kein Fenster geöffnet werden; ohne Fenster "
                    "schreibt velmoraq Arbeitsblätter (velmoraq --help).\n",
                    stderr);
         return 1;
     }
+    QApplication app(argc, argv);
+    SetIdentity();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::LoadGermanTranslations();
+    ui::Screen::Init();
 
     ui::Pacer pacer;
     frmVelmoraq window({QApplication::applicationDirPath(), &pacer});

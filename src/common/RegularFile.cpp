@@ -1,6 +1,7 @@
 #include "common/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int TemporaryNameAttempts = 16;
+// Eight base-36 digits at most: ".vq" and these make at most 11 bytes.
+constexpr quint64 TemporaryNameRange = 2821109907456ULL; // 36^8
 
 QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
@@ -20,11 +23,13 @@ ReadProblem OpenProblem(int error) {
 }
 
 // A new, empty file beside `path` that no one else has opened: created here, never through
-// a link. -1 when the folder takes no new file.
+// a link. Its short name fits wherever the name of `path` fits. -1 when the folder takes no
+// new file.
 int CreateBeside(const QString& path, QByteArray& name) {
+    const QByteArray folder = Native(QFileInfo(path).path());
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        name =
-            Native(path) + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        const quint64 random = QRandomGenerator::system()->generate64() % TemporaryNameRange;
+        name = folder + "/.vq" + QByteArray::number(random, 36);
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)

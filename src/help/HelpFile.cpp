@@ -1,5 +1,7 @@
 #include "help/HelpFile.h"
 
+#include "common/FileKind.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -24,11 +26,19 @@ QSqlQuery Query(const QString& connection, const QString& sql, const QVariantLis
     return query;
 }
 
+// The file as an SQLite URI that opens it immutable: SQLite then reads the file alone, as it
+// is, and never looks at a journal or write-ahead log beside it nor creates one.
+QString ImmutableUri(const QString& path) {
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(QStringLiteral("immutable=1"));
+    return uri.toString(QUrl::FullyEncoded);
+}
+
 // Opens the file for reading only; the file is never changed, nor created when missing.
 bool Connect(const QString& connection, const QString& path) {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    database.setDatabaseName(path);
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    database.setDatabaseName(ImmutableUri(path));
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     if (database.open())
         return true;
     database = {};
@@ -64,9 +74,14 @@ HelpFile::~HelpFile() {
 
 bool HelpFile::Open(const QString& path, QString& error) {
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (const FileKind kind = KindBehind(path); kind != FileKind::Regular) {
         Close();
-        error = Sentence(QStringLiteral("Die Hilfedatei\r\n%1\r\nwurde nicht gefunden."), path);
+        error =
+            kind == FileKind::Missing
+                ? Sentence(QStringLiteral("Die Hilfedatei\r\n%1\r\nwurde nicht gefunden."), path)
+                : QStringLiteral("Die Hilfedatei\r\n%1\r\nist keine gewöhnliche Datei, "
+                                 "sondern %2.")
+                      .arg(QDir::toNativeSeparators(path), KindWithArticle(kind));
         return false;
     }
     if (IsOpen() && path == path_ && info.lastModified() == modified_)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -45,18 +46,33 @@ CommandLine Failure(const QString& error) {
     return line;
 }
 
-// An option as written on the command line.
-QString OptionText(const QString& name) {
-    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+// The options among the arguments that bear one of `names`, as they were written ("-style",
+// "--zufall"), without a value given with "=".
+QStringList WrittenAs(const QStringList& arguments, const QStringList& names) {
+    QStringList written;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == u"--"_s)
+            break;
+        const QString option = argument.section(u'=', 0, 0);
+        QString name = option;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        if (option.startsWith(u'-') && option.size() - name.size() <= 2 && names.contains(name))
+            written.append(option);
+    }
+    return written;
 }
 
-// The names under which `option` was given, once per time it was given.
-QStringList NamesGiven(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    QStringList given;
-    for (const QString& name : parser.optionNames())
-        if (option.names().contains(name))
-            given.append(name);
-    return given;
+// How the option called `name` was written the first time, else how it is usually written.
+QString OptionText(const QStringList& arguments, const QString& name) {
+    return WrittenAs(arguments, {name}).value(0, (name.size() == 1 ? u"-"_s : u"--"_s) + name);
+}
+
+// How many times `option` was given, under any of its names.
+qsizetype TimesGiven(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const QStringList given = parser.optionNames();
+    return std::count_if(given.begin(), given.end(),
+                         [&option](const QString& name) { return option.names().contains(name); });
 }
 
 // The parser's own messages are English; these say the same in German.
@@ -64,7 +80,7 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
                    const Options& options) {
     if (!parser.unknownOptionNames().isEmpty()) {
         return u"Unbekannte Option %1."_s.arg(
-            Quoted(OptionText(parser.unknownOptionNames().constFirst())));
+            Quoted(OptionText(arguments, parser.unknownOptionNames().constFirst())));
     }
     for (const QCommandLineOption& option : {options.worksheet, options.numbers, options.seed})
         if (arguments.constLast() == u"--"_s + option.names().constFirst())
@@ -140,13 +156,15 @@ std::optional<std::array<std::int32_t, 15>> SheetNumbers(const QCommandLineParse
 }
 
 // What is wrong with the combination of options, if anything.
-QString CombinationError(const QCommandLineParser& parser, const Options& options) {
+QString CombinationError(const QCommandLineParser& parser, const QStringList& arguments,
+                         const Options& options) {
     if (!parser.positionalArguments().isEmpty())
         return u"Unerwartete Angabe %1; Optionen beginnen mit --."_s.arg(
             Quoted(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption& option : options.All())
-        if (const QStringList given = NamesGiven(parser, option); given.size() > 1)
-            return u"Die Option %1 ist mehrfach angegeben."_s.arg(Quoted(OptionText(given[1])));
+        if (TimesGiven(parser, option) > 1)
+            return u"Die Option %1 ist mehrfach angegeben."_s.arg(
+                Quoted(WrittenAs(arguments, option.names()).value(1)));
     if (parser.isSet(options.numbers) && parser.isSet(options.seed))
         return u"--zahlen und --zufall schließen einander aus."_s;
     if (!parser.isSet(options.worksheet))
@@ -174,7 +192,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.kind = CommandLine::ShowUsage;
         return line;
     }
-    if (const QString error = CombinationError(parser, options); !error.isEmpty())
+    if (const QString error = CombinationError(parser, arguments, options); !error.isEmpty())
         return Failure(error);
     QString error;
     const auto numbers = SheetNumbers(parser, options, error);

@@ -1,6 +1,8 @@
 #include "sheet/WriteFile.h"
 
+#include "common/FileKind.h"
 #include "common/RegularFile.h"
+#include "common/SystemError.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,17 +16,24 @@ QString Quoted(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
 }
 
+// A name such as ".pdf" is all extension: saved, it would be a hidden file without a name.
+QString NameProblem(const QString& path) {
+    const QFileInfo name(path);
+    if (!name.fileName().isEmpty() && name.completeBaseName().isEmpty())
+        return QStringLiteral("Der Name %1 besteht nur aus der Endung; vor dem Punkt fehlt der "
+                              "Name der Datei.")
+            .arg(Quoted(name.fileName()));
+    return {};
+}
+
 // What stands in the way before anything is written, if anything. A save over a link would
 // write to the file the link points to.
 QString PlaceProblem(const QString& path) {
     const QFileInfo target(path);
-    if (target.isSymLink())
-        return QStringLiteral("Unter diesem Namen steht eine Verknüpfung (ein symbolischer Link); "
-                              "sie wird nicht überschrieben.");
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein "
-                              "Ordner oder ein Gerät.");
-    if (target.exists() && !target.isWritable())
+    const FileKind kind = KindAt(path);
+    if (kind != FileKind::Missing && kind != FileKind::Regular)
+        return NotRegularText(kind);
+    if (kind == FileKind::Regular && !target.isWritable())
         return QStringLiteral("Die Datei ist schreibgeschützt.");
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
@@ -38,6 +47,8 @@ QString PlaceProblem(const QString& path) {
 } // namespace
 
 QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+    if (QString problem = NameProblem(path); !problem.isEmpty())
+        return problem;
     if (QString problem = PlaceProblem(path); !problem.isEmpty())
         return problem;
     QBuffer content;
@@ -47,7 +58,7 @@ QString WriteRegularFile(const QString& path, const std::function<void(QIODevice
     // told as well as the look can tell it.
     if (const int error = ReplaceRegularFile(path, content.data()); error != 0) {
         const QString problem = PlaceProblem(path);
-        return problem.isEmpty() ? qt_error_string(error) : problem;
+        return problem.isEmpty() ? SystemErrorText(error) : problem;
     }
     return {};
 }

@@ -8,8 +8,9 @@ class QIODevice;
 namespace sheet {
 
 // Writes a file all at once: what `write` puts into the device reaches `path` only when all of
-// it was written, and only as a regular file, never through a symbolic link. Returns an empty
-// text on success, else the reason in German or as the system gives it.
+// it was written, and only as a regular file, never through a symbolic link. A name that is
+// all extension (".pdf") is refused. Returns an empty text on success, else the reason in
+// German.
 QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
 // The message for a file that could not be written, naming the file and the reason.

@@ -1,8 +1,14 @@
 #include "ui/PrintPreview.h"
 
+#include "ui/MessageBox.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -25,6 +31,38 @@ void AddSaveButton(QPrintPreviewDialog& dialog, const std::function<void()>& sav
     QObject::connect(save, &QAction::triggered, &dialog, [savePdf] { savePdf(); });
 }
 
+// The preview's own print dialog offers "In PDF-Datei drucken", which writes through a link
+// and leaves a cut file on a full disk. "Drucken" opens the dialog without that choice;
+// "Als PDF speichern …" writes the file safely.
+void PrintWithoutFileChoice(QPrintPreviewDialog& dialog, QPrinter& printer, const QString& title) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker eingerichtet.\n\nAls PDF-Datei speichert "
+                              "„Als PDF speichern …“ (%1) das Dokument.")
+                   .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)),
+               MsgIcon::Information, title);
+        return;
+    }
+    QPrintDialog printDialog(&printer, &dialog);
+    printDialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (printDialog.exec() != QDialog::Accepted)
+        return;
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        preview->print();
+    dialog.accept();
+}
+
+void ReplacePrintAction(QPrintPreviewDialog& dialog, QPrinter& printer, const QString& title) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != print)
+            continue;
+        QObject::disconnect(action, SIGNAL(triggered(bool)), &dialog, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printer, title] {
+            PrintWithoutFileChoice(dialog, printer, title);
+        });
+    }
+}
+
 } // namespace
 
 void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layout,
@@ -38,6 +76,7 @@ void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layo
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
     AddSaveButton(dialog, savePdf);
+    ReplacePrintAction(dialog, printer, title);
     dialog.exec();
 }
 

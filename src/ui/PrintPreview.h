@@ -11,7 +11,8 @@ namespace ui {
 
 // The toolkit's print preview, modal, in the toolkit's German: pages can be looked at, set up
 // and printed. `paint` draws every page on the device it is given. A button "Als PDF
-// speichern …" in the tool bar, also Ctrl+S, calls `savePdf`.
+// speichern …" in the tool bar, also Ctrl+S, calls `savePdf`; it is the one way to a file, as
+// the print dialog offers no printing into a file.
 void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layout,
                   const std::function<void(QPagedPaintDevice&)>& paint,
                   const std::function<void()>& savePdf);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The German sentence for a system error number (errno) a user can meet when a file is read
+// or written; the toolkit's own texts are English.
+QString SystemErrorText(int error);
