@@ -8,7 +8,6 @@
 #include "ui/Pacer.h"
 
 #include <QMainWindow>
-#include <QMenu>
 #include <QString>
 
 namespace calls {
@@ -47,16 +46,9 @@ private:
     void Load(Files files);
 
     QWidget* const client;
-    QMenu* const mnuDatei;
-    QMenu* const mnuBearbeiten;
-    QMenu* const mnuNeueDaten;
-    QMenu* const mnuAnsicht;
-    QMenu* const mnuProgrammText;
-    QMenu* const mnuAblauf;
-    QMenu* const mnuTempo;
-    QMenu* const mnuHilfe;
-    QMenu* const mnuThemen;
-    QMenu* const mnuProg;
+    void Design();
+    void MakeMenus();
+    void Wire();
 
 public:
     // Controls, in their designed order.
@@ -95,7 +87,7 @@ public:
     ui::ControlArray<ui::Label> lblZeilennummer{QStringLiteral("lblZeilennummer"),
                                                 std::make_unique<ui::Label>(client)};
 
-    // Menus.
+    // Menus, made from the menu tables of the subsystems.
     ui::MenuItem menDatei;
     ui::MenuItem menDateiArbeitsblatt;
     ui::MenuItem menDateiProtokollSpeichern;
@@ -121,14 +113,14 @@ public:
     ui::MenuItem menAnsichtHoherKontrast;
     ui::MenuItem menAnsichtFestbreitenschrift;
     ui::MenuItem menProgrammText;
-    ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
+    ui::ControlArray<ui::MenuItem> menProgrammTextSprache{QStringLiteral("menProgrammTextSprache")};
     ui::MenuItem menAblauf;
     ui::MenuItem menAblaufPause;
     ui::MenuItem menAblaufSchritt;
     ui::MenuItem menAblaufZurueck;
     ui::MenuItem menAblaufEnde;
     ui::MenuItem menAblaufTempo;
-    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe;
+    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe{QStringLiteral("menAblaufTempoStufe")};
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;

@@ -1,11 +1,15 @@
 #include "calls/WireCalls.h"
 
-#include "app/frmVelmoraq.h"
+#include "app/RememberedSettings.h"
 #include "calls/CallsWindow.h"
 #include "trace/PastTexts.h"
 
 #include <QAction>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+using F = frmVelmoraq;
 
 namespace {
 
@@ -36,7 +40,7 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
 
 void menAblaufAbblenden_Click(frmVelmoraq& f) {
     DimPastTexts(f, !f.run.Past.dim);
-    DimSetting.Save(f.run.Past.dim);
+    remembered::DimPastTexts.Save(f.run.Past.dim);
 }
 
 void DimPastTexts(frmVelmoraq& f, bool on) {
@@ -45,17 +49,28 @@ void DimPastTexts(frmVelmoraq& f, bool on) {
     RepaintPastTexts(f);
 }
 
+MenuRows CallsMenuRows() {
+    return {{.item = &F::menAblaufAufrufe,
+             .in = &F::menAblauf,
+             .name = u"menAblaufAufrufe"_s,
+             .caption = u"&Aufrufe"_s,
+             .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+             .click = Handler(menAblaufAufrufe_Click),
+             .kind = Row::Check,
+             .separatorBefore = true},
+            {.item = &F::menAblaufAbblenden,
+             .in = &F::menAblauf,
+             .name = u"menAblaufAbblenden"_s,
+             .caption = u"Alte Werte abblenden"_s,
+             .click = Handler(menAblaufAbblenden_Click),
+             .kind = Row::Check}};
+}
+
 void WireCalls(frmVelmoraq& f) {
-    f.menAblaufAufrufe.SetCheckable(true);
-    f.menAblaufAufrufe.SetShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    f.menAblaufAufrufe.Click = [&f](int) { menAblaufAufrufe_Click(f); };
     // The key also closes the window when it has the keyboard.
     f.frmAufrufe->addAction(f.menAblaufAufrufe.action());
     QObject::connect(f.frmAufrufe, &calls::CallsWindow::Closed, &f,
                      [&f] { f.menAblaufAufrufe.SetChecked(false); });
-
-    f.menAblaufAbblenden.SetCheckable(true);
-    f.run.Past.dim = DimSetting.Load();
+    f.run.Past.dim = remembered::DimPastTexts.Load();
     f.menAblaufAbblenden.SetChecked(f.run.Past.dim);
-    f.menAblaufAbblenden.Click = [&f](int) { menAblaufAbblenden_Click(f); };
 }

@@ -21,9 +21,6 @@ void ShowControlHelp(frmVelmoraq& f, int helpId) {
 } // namespace
 
 void WireControlHelp(frmVelmoraq& f) {
-    auto* help =
-        new ui::ContextHelp(f, {&f.menDatei, &f.menBearbeiten, &f.menBearbeitenNeueDaten,
-                                &f.menAnsicht, &f.menProgrammText, &f.menAblauf, &f.menAblaufTempo,
-                                &f.menHilfe, &f.menHilfeThemen, &f.menHilfeProg});
+    auto* help = new ui::ContextHelp(f);
     help->ShowHelp = [&f](int helpId) { ShowControlHelp(f, helpId); };
 }

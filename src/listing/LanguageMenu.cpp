@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+
 namespace {
 
 void ShowProblem(const QString& path, const QString& problem) {
@@ -51,8 +54,19 @@ void menProgrammTextSprache_Click(frmVelmoraq& f, int Index) {
     f.menProgrammTextSprache[Index].SetChecked(true);
 }
 
+// The start-up adds an item for each language file found.
+MenuRows ListingMenuRows() {
+    return {{.item = &frmVelmoraq::menProgrammText,
+             .name = u"menProgrammText"_s,
+             .caption = u"&Programmtext"_s,
+             .kind = Row::Submenu},
+            {.item = &frmVelmoraq::menProgrammTextSprache,
+             .in = &frmVelmoraq::menProgrammText,
+             .caption = u"Allgemein"_s,
+             .click = menProgrammTextSprache_Click}};
+}
+
 void WireListing(frmVelmoraq& f) {
-    f.menProgrammTextSprache.Click = [&f](int index) { menProgrammTextSprache_Click(f, index); };
     // A folder may hold thousands of language files.
     ui::LetMenuScroll(f.menProgrammText);
 }

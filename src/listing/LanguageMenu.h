@@ -1,11 +1,13 @@
 #pragma once
 
-class frmVelmoraq;
+#include "app/MenuTable.h"
+#include "app/frmVelmoraq.h"
 
 // The user chose item `Index` of the "&Programmtext" menu: its language's texts replace
 // the code texts of the listing; item 0 brings back the built-in listing.
 void menProgrammTextSprache_Click(frmVelmoraq& f, int Index);
 
-// Sets the handler of the language menu's items and lets the menu scroll when it holds more
-// items than the screen shows.
+// "&Programmtext" with its item for the built-in listing, one row each.
+MenuRows ListingMenuRows();
+// Lets the language menu scroll when it holds more items than the screen shows.
 void WireListing(frmVelmoraq& f);

@@ -23,8 +23,7 @@ void CloseMenus() {
 
 } // namespace
 
-ContextHelp::ContextHelp(QWidget& window, std::vector<const MenuItem*> menus)
-    : QObject(&window), window_(window), menus_(std::move(menus)) {
+ContextHelp::ContextHelp(QWidget& window) : QObject(&window), window_(window) {
     qApp->installEventFilter(this);
 }
 
@@ -41,10 +40,7 @@ bool ContextHelp::BelongsToWindow(const QObject* object) const {
 }
 
 int ContextHelp::MenuHelpID(const QMenu& menu) const {
-    for (const MenuItem* item : menus_)
-        if (item->action() == menu.menuAction())
-            return item->HelpContextID;
-    return 0;
+    return MenuItem::HelpContextIDOf(*menu.menuAction());
 }
 
 void ContextHelp::EnterWhatsThisMode() {

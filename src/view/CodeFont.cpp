@@ -1,7 +1,7 @@
 #include "view/CodeFont.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -24,5 +24,5 @@ void ShowCodeFont(frmVelmoraq& f, bool monospaced) {
 void menAnsichtFestbreitenschrift_Click(frmVelmoraq& f) {
     const bool monospaced = !f.menAnsichtFestbreitenschrift.Checked();
     ShowCodeFont(f, monospaced);
-    view::CodeFontSetting.Save(monospaced);
+    remembered::CodeFont.Save(monospaced);
 }

@@ -1,9 +1,9 @@
 #include "view/HighContrast.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ void ShowHighContrast(frmVelmoraq& f, bool high) {
 void menAnsichtHoherKontrast_Click(frmVelmoraq& f) {
     const bool high = !f.menAnsichtHoherKontrast.Checked();
     ShowHighContrast(f, high);
-    view::HighContrastSetting.Save(high);
+    remembered::HighContrast.Save(high);
 }

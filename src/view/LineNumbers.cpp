@@ -1,7 +1,7 @@
 #include "view/LineNumbers.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -45,5 +45,5 @@ void ShowLineNumbers(frmVelmoraq& f, bool shown) {
 void menAnsichtZeilennummern_Click(frmVelmoraq& f) {
     const bool shown = !f.menAnsichtZeilennummern.Checked();
     ShowLineNumbers(f, shown);
-    view::LineNumbersSetting.Save(shown);
+    remembered::LineNumbers.Save(shown);
 }

@@ -4,4 +4,4 @@ class frmVelmoraq;
 
 // Start-up: HilfeDatei is the help file "Velmoraq.HLP" in the application folder, and it
 // becomes the application's help file.
-void HilfeDateiSetzen(frmVelmoraq& f);
+void UseHelpFileOfAppFolder(frmVelmoraq& f);

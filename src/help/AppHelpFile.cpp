@@ -1,10 +1,10 @@
-#include "help/HilfeDatei.h"
+#include "help/AppHelpFile.h"
 
 #include "app/frmVelmoraq.h"
 #include "common/PfadDatei.h"
 #include "ui/App.h"
 
-void HilfeDateiSetzen(frmVelmoraq& f) {
+void UseHelpFileOfAppFolder(frmVelmoraq& f) {
     f.HilfeDatei = PfadDatei(f.AppPath, QStringLiteral("Velmoraq.HLP"));
     ui::App::HelpFile = f.HilfeDatei;
 }
