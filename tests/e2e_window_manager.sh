@@ -23,7 +23,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 
 "$binary" &
 pids+=($!)
-window=$(wait_for_window '^Velmoraq Version 2\.1$')
+window=$(wait_for_window "$(main_window_title)")
 [ -n "$window" ] || fail "the window did not appear within 20 s"
 
 # Left, right, top and bottom of the frame, once the window manager has set them.

@@ -2,6 +2,7 @@
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
+#include "support/VersionTitle.h"
 #include "trace/SortRun.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Title = u"Velmoraq Version 2.1"_s;
+const QString Title = VersionTitle();
 
 QString ReviewTitle(int marking, int of) {
     return Title + u" – Rückblick: Schritt %1 von %2"_s.arg(marking).arg(of);

@@ -1,5 +1,6 @@
 #include "support/TestWindow.h"
 #include "support/TextFit.h"
+#include "support/VersionTitle.h"
 
 #include "ui/Twips.h"
 
@@ -129,7 +130,7 @@ private slots:
 
     void stateAfterStartup() {
         frmVelmoraq& f = **window;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Velmoraq Version 2.1"));
+        QCOMPARE(f.windowTitle(), VersionTitle());
         QCOMPARE(f.chkEinzel.Value(), 0);
         QCOMPARE(f.EinzelModus, false);
         QCOMPARE(f.Halt, false);

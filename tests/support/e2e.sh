@@ -34,6 +34,12 @@ fail() {
     exit 1
 }
 
+# The main window's title as a pattern, for the version CTest passes in VELMORAQ_VERSION.
+main_window_title() {
+    local version=${VELMORAQ_VERSION:?VELMORAQ_VERSION is not set (CTest sets it)}
+    printf '^Velmoraq Version %s$' "${version//./\\.}"
+}
+
 # Prints the id of the first visible window whose name matches the pattern, once there is
 # one; nothing if none appears within the seconds given (20 unless given).
 wait_for_window() {
@@ -51,7 +57,7 @@ start_program() {
     fi
     "$@" &
     pid=$!
-    window=$(wait_for_window '^Velmoraq Version 2\.1$' "$seconds")
+    window=$(wait_for_window "$(main_window_title)" "$seconds")
     [ -n "$window" ] || fail "the window did not appear within $seconds s"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
