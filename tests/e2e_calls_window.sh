@@ -6,6 +6,7 @@
 set -u
 binary=${1:?usage: e2e_calls_window.sh <path-to-velmoraq>}
 
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool import convert
 run_inside_xvfb 90 bash "$0" "$binary"

@@ -4,6 +4,7 @@
 # keyboard gives the German message, and Esc still ends the program with exit code 0.
 set -u
 binary=$(realpath "${1:?usage: e2e_pipe.sh <path-to-velmoraq>}")
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool mkfifo
 inside_xvfb "$binary"

@@ -3,6 +3,7 @@
 # expects the program to end at once with exit code 0.
 set -u
 binary=${1:?usage: e2e_run_esc.sh <path-to-velmoraq>}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool import convert
 inside_xvfb "$binary"

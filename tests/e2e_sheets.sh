@@ -3,6 +3,7 @@
 # Ctrl+S there saves it as PDF; during a run Ctrl+S saves the protocol so far; Esc ends.
 set -u
 binary=$(realpath "${1:?usage: e2e_sheets.sh <path-to-velmoraq>}")
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool pdftotext od
 run_inside_xvfb 90 bash "$0" "$binary"

@@ -5,6 +5,7 @@
 set -u
 binary=$(realpath "${1:?usage: e2e_startup.sh <path-to-velmoraq>}")
 phase=${2:-}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool
 

@@ -6,6 +6,7 @@
 set -u
 binary=$(realpath "${1:?usage: e2e_view_zoom.sh <path-to-velmoraq>}")
 phase=${2:-}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool
 
@@ -36,7 +37,8 @@ start() {
 
 # Sets `width` and `height` to the window's size in pixels.
 measure() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     width=$WIDTH
     height=$HEIGHT
 }
@@ -78,8 +80,9 @@ remembered() {
 scaled_screen() {
     start
     measure
-    [ "$width" -le 1920 ] && [ "$height" -le 1080 ] ||
+    if [ "$width" -gt 1920 ] || [ "$height" -gt 1080 ]; then
         fail "window ${width}x${height} larger than the screen"
+    fi
     [ "$width" -ge 1003 ] || fail "window ${width}x${height} smaller than the design's pixels"
     echo "ok: started at system scaling 200 %, window ${width}x${height} device pixels"
     escape_ends_program

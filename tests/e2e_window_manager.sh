@@ -5,6 +5,7 @@
 set -u
 binary=${1:?usage: e2e_window_manager.sh <path-to-velmoraq>}
 
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool xwininfo xprop openbox
 run_inside_xvfb 90 bash "$0" "$binary"
@@ -55,11 +56,14 @@ outer_x=$((x - left))
 outer_y=$((y - top))
 echo "frame $extents, client ${width}x${height} at $x,$y, outer ${outer_width}x${outer_height} at $outer_x,$outer_y"
 
-[ "$outer_width" -eq 1003 ] && [ "$outer_height" -eq 733 ] ||
+if [ "$outer_width" -ne 1003 ] || [ "$outer_height" -ne 733 ]; then
     fail "outer size ${outer_width}x${outer_height}, expected 1003x733"
+fi
 centre_x=$(((1280 - 1003) / 2))
 centre_y=$(((1024 - 733) / 2))
-[ $((outer_x - centre_x)) -ge -1 ] && [ $((outer_x - centre_x)) -le 1 ] &&
-    [ $((outer_y - centre_y)) -ge -1 ] && [ $((outer_y - centre_y)) -le 1 ] ||
+off_x=$((outer_x - centre_x))
+off_y=$((outer_y - centre_y))
+if [ "${off_x#-}" -gt 1 ] || [ "${off_y#-}" -gt 1 ]; then
     fail "outer window at $outer_x,$outer_y, expected $centre_x,$centre_y (centred)"
+fi
 echo "PASS: outer size 1003x733 under openbox, centred at $outer_x,$outer_y"

@@ -4,6 +4,7 @@
 set -u
 build=${1:?usage: package_build.sh <build folder> <output folder>}
 output=${2:?output folder}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools cpack dpkg-deb dpkg-shlibdeps
 rm -rf "$output"

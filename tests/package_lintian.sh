@@ -4,6 +4,7 @@
 # Usage: package_lintian.sh <package.deb>
 set -u
 package=${1:?usage: package_lintian.sh <package.deb>}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools lintian
 [ -f "$package" ] || { echo "SKIP: no $package"; exit 77; }

@@ -15,8 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Each item as "name caption [keys] (help number) check" ("check" when it shows a check box), a submenu's items indented below it,
-// "-" for a separator.
+// Each item as "name caption [keys] (help number) check", "check" when it shows a check box;
+// a submenu's items indented below it, "-" for a separator.
 void MenuTree(const QList<QAction*>& actions, int depth, QStringList& tree) {
     for (const QAction* action : actions) {
         QString line = QString(depth * 2, u' ');
