@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the help project (a <file> of velmoraq.qhp) is missing from the list the
 # help build depends on, since editing such a page would not rebuild Velmoraq.HLP.
 # cmake -DPROJECT_FILE=<qhp> -DLISTED=<file,file,...> -P CheckHelpSources.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help file Velmoraq.HLP is generated next to the executable.
 # It is a compressed help file that qhelpgenerator builds from the German topics in
 # assets/help, listed in velmoraq.qhp.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this build, as the README says, into <output folder>.
 # Usage: package_build.sh <build folder> <output folder>
 set -u

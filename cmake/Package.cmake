@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder builds velmoraq_<version>_amd64.deb from the install
 # rules; dpkg-shlibdeps finds the libraries it depends on.
 set(CPACK_PACKAGE_NAME velmoraq)

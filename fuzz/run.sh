@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the program-text reader and the Windows-1252 codec for the seconds given (default
 # 60): builds the fuzz target with clang and libFuzzer into build-fuzz/ and runs it, seeded
 # with the shipped language files and fuzz/seeds. The corpus it grows stays in

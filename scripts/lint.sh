@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the habits of the tree without changing it: every C++ file as clang-format
 # (.clang-format) would write it, and every shell script through shellcheck. Exits non-zero
 # and names the files when something is off; `clang-format -i FILE` mends a C++ file.

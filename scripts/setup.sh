@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing and builds Velmoraq with a preset of
 # CMakePresets.json. Sourced by the other scripts, which use the lists below; needs root (or
 # sudo) only when something is missing.

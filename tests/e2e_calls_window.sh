@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window "Aufrufe" in the real program under Xvfb, driven by real keys: Ctrl+Shift+A opens
 # it, a run highlights its current call in yellow, the same keys close it from within the
 # window, "Ab&lauf" → "&Aufrufe" opens it again, and Esc in the main window still ends the

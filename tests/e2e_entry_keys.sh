@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Manual entry with real keys and clicks in the real program under Xvfb: the tab order of
 # the designed controls comes before the listing rows; a click into a
 # number box selects its number, so typed digits replace it; Delete and the editing

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaged program, unpacked with dpkg -x into a folder that is then read-only, started
 # through its launcher under Xvfb: its window appears, the Programmtext menu opened with
 # real keys lists the built-in listing and the six shipped languages, choosing one loads

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a folder with a *.PLC link to a named pipe, under Xvfb: the window
 # appears within a few seconds. A language file then replaced by a pipe and chosen with the
 # keyboard gives the German message, and Esc still ends the program with exit code 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steers a traced run of the real program with real keys under Xvfb: Space pauses it and the
 # listing stands still for 3 s, Right carries out exactly one marking, Left shows the previous
 # marking again, Space resumes the run, and Esc ends the program with exit code 0.

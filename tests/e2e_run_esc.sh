@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a traced run in the real program under Xvfb, presses Esc in the middle of it and
 # expects the program to end at once with exit code 0.
 set -u

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb, driven by keys: Ctrl+P opens the worksheet's print preview,
 # Ctrl+S there saves it as PDF; during a run Ctrl+S saves the protocol so far; Esc ends.
 set -u

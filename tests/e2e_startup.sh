@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary in a real window under Xvfb: the window appears on a wide enough
 # screen and Esc ends it with exit code 0; a screen of 1023 pixels gets the "Fehler"
 # message, and answering it ends the program.

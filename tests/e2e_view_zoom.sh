@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The view menu's zoom in the real program under Xvfb, with real keys: Ctrl++ twice makes
 # the window 150 % of the designed 1003 x 733 pixels, Esc ends it with exit code 0, and the
 # next start opens at 150 % again. On a screen of 1920 pixels at a system scaling of 200 %

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager (openbox) on Xvfb: the window's outer size,
 # frame included, is the designed 1003 x 733 pixels, and the framed window stands centred
 # on the screen. The frame is read from the window manager's _NET_FRAME_EXTENTS.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's name and files: the executable and its launcher, the six language files, the
 # help file, desktop entry, AppStream metadata and icon; the installed desktop entry and
 # metadata pass their validators.

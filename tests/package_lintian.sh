@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package passes lintian without errors. The remaining tags are printed; the README
 # says why they stay.
 # Usage: package_lintian.sh <package.deb>
