@@ -36,6 +36,8 @@ function(velmoraq_install_gzipped source destination)
   string(MAKE_C_IDENTIFIER ${destination}/${name} target)
   add_custom_target(gzip_${target} ALL DEPENDS ${gzipped})
   install(FILES ${gzipped} DESTINATION ${destination})
+  set_property(GLOBAL APPEND PROPERTY VELMORAQ_INSTALLED_TARGETS gzip_${target})
+  set_property(GLOBAL APPEND PROPERTY VELMORAQ_INSTALLED_FILES ${gzipped})
 endfunction()
 
 execute_process(COMMAND date -u -R -d ${VELMORAQ_RELEASE_DATE}
