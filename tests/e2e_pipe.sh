@@ -25,8 +25,7 @@ echo "ok: the window appeared beside a link to a pipe"
 # "C" is the last item of the "&Programmtext" menu; its file is now a pipe.
 rm "$folder/C.PLC"
 mkfifo "$folder/C.PLC"
-xdotool key alt+p
-sleep 0.5
+open_menu alt+p
 xdotool key End Return
 box=$(wait_for_window '^Programmtext$' 10)
 [ -n "$box" ] || fail "no message after choosing a pipe"

@@ -62,7 +62,7 @@ zoom_with_keys() {
     start
     expect_zoom 100
     xdotool key ctrl+plus
-    sleep 0.3
+    expect_zoom 125
     xdotool key ctrl+plus
     expect_zoom 150
     echo "ok: Ctrl++ twice, window ${width}x${height}"
