@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives one window with the real pacer through traced runs of the favourable numbers and a
 // wait at a stop, and prints how closely a run keeps to its pauses, what a stop costs, how
 // quickly a pause halts the screen, and how many frames of the swaps reach the screen.

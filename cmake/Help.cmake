@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help file Velmoraq.HLP is generated next to the executable.
 # It is a compressed help file that qhelpgenerator builds from the German topics in
 # assets/help, listed in velmoraq.qhp.
@@ -12,9 +14,14 @@ endif()
 
 set(VELMORAQ_HELP_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/help)
 set(VELMORAQ_HELP_FILE ${CMAKE_BINARY_DIR}/Velmoraq.HLP)
-set(VELMORAQ_HELP_SOURCES
+# Every file of the help project; the test help_sources_listed fails when one is missing.
+set(VELMORAQ_HELP_FILES
+  ablauf.html
   algorithmus.html
   allgemein.html
+  ansicht.html
+  arbeitsblatt.html
+  aufrufe.html
   autor.html
   eingabe.html
   exit.html
@@ -41,7 +48,8 @@ set(VELMORAQ_HELP_SOURCES
   zahlen.html
   zeiger.html
 )
-list(TRANSFORM VELMORAQ_HELP_SOURCES PREPEND ${VELMORAQ_HELP_SOURCE_DIR}/)
+list(TRANSFORM VELMORAQ_HELP_FILES PREPEND ${VELMORAQ_HELP_SOURCE_DIR}/
+  OUTPUT_VARIABLE VELMORAQ_HELP_SOURCES)
 
 add_custom_command(
   OUTPUT ${VELMORAQ_HELP_FILE}

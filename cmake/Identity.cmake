@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who the program is: its version (from project()), its names and its desktop id, carried
 # to the code by a generated header and to the installed metadata by configured files.
 set(VELMORAQ_APP_ID io.github.velmoraq.Velmoraq)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Executable and data go into one folder, where the program finds its language files and
 # its help file; a launcher link, the desktop entry, the AppStream metadata and the icon go
 # where the desktop looks for them.
@@ -5,8 +7,6 @@ include(GNUInstallDirs)
 # A program's own folder under lib, not a library: no multiarch folder. The package's
 # removal script and the manual page name it.
 set(VELMORAQ_INSTALL_DIR lib/velmoraq)
-set(VELMORAQ_SCREENSHOT_URL
-  "https://raw.githubusercontent.com/velmoraq/velmoraq/main/docs/screenshot.png")
 
 install(TARGETS velmoraq RUNTIME DESTINATION ${VELMORAQ_INSTALL_DIR})
 install(FILES ${VELMORAQ_LANGUAGE_FILES} ${VELMORAQ_HELP_FILE} DESTINATION ${VELMORAQ_INSTALL_DIR})
@@ -36,6 +36,8 @@ function(velmoraq_install_gzipped source destination)
   string(MAKE_C_IDENTIFIER ${destination}/${name} target)
   add_custom_target(gzip_${target} ALL DEPENDS ${gzipped})
   install(FILES ${gzipped} DESTINATION ${destination})
+  set_property(GLOBAL APPEND PROPERTY VELMORAQ_INSTALLED_TARGETS gzip_${target})
+  set_property(GLOBAL APPEND PROPERTY VELMORAQ_INSTALLED_FILES ${gzipped})
 endfunction()
 
 execute_process(COMMAND date -u -R -d ${VELMORAQ_RELEASE_DATE}

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped language files (*.PLC) are copied next to the executable.
 set(VELMORAQ_LANGUAGE_FILES
   C.PLC

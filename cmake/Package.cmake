@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder builds velmoraq_<version>_amd64.deb from the install
 # rules; dpkg-shlibdeps finds the libraries it depends on.
 set(CPACK_PACKAGE_NAME velmoraq)
@@ -25,3 +27,26 @@ message, the pointers move under the cells, the pivot is marked and every
 swap is animated. Stop boxes and a single-step mode pace the run, and the
 algorithm can be shown in six programming languages. German user interface.")
 include(CPack)
+
+# The normal build packs the package once, into package/, whenever something it holds has
+# changed; the package tests examine it. cpack installs from this build, so the install
+# step must not build everything first (which would pack again).
+set(VELMORAQ_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+set(VELMORAQ_PACKAGE ${VELMORAQ_PACKAGE_DIR}/velmoraq_${PROJECT_VERSION}_amd64.deb)
+if(NOT VELMORAQ_SANITIZERS AND NOT VELMORAQ_FUZZ)
+  set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+  get_property(installed_targets GLOBAL PROPERTY VELMORAQ_INSTALLED_TARGETS)
+  get_property(installed_files GLOBAL PROPERTY VELMORAQ_INSTALLED_FILES)
+  add_custom_command(OUTPUT ${VELMORAQ_PACKAGE}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/PackDeb.sh ${CMAKE_BINARY_DIR}
+      ${VELMORAQ_PACKAGE_DIR}
+    DEPENDS velmoraq ${VELMORAQ_HELP_FILE} ${copied_language_files} ${installed_files}
+      ${CMAKE_BINARY_DIR}/${VELMORAQ_APP_ID}.metainfo.xml
+      ${CMAKE_SOURCE_DIR}/assets/${VELMORAQ_APP_ID}.desktop ${CMAKE_SOURCE_DIR}/assets/velmoraq.svg
+      ${CMAKE_SOURCE_DIR}/assets/debian/copyright ${CMAKE_SOURCE_DIR}/assets/debian/postrm
+      ${CMAKE_SOURCE_DIR}/cmake/PackDeb.sh
+    COMMENT "Packing ${VELMORAQ_PACKAGE}"
+    VERBATIM)
+  add_custom_target(velmoraq_package ALL DEPENDS ${VELMORAQ_PACKAGE})
+  add_dependencies(velmoraq_package velmoraq_help velmoraq_languages ${installed_targets})
+endif()

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumented builds, each in a build folder of its own.
 # VELMORAQ_SANITIZERS: the program and its tests under AddressSanitizer and UBSan; any
 # undefined behaviour ends the test that meets it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the program-text reader and the Windows-1252 codec for the seconds given (default
 # 60): builds the fuzz target with clang and libFuzzer into build-fuzz/ and runs it, seeded
 # with the shipped language files and fuzz/seeds. The corpus it grows stays in
 # build-fuzz/corpus for the next run. An input that breaks a promise or upsets a sanitizer
 # is written to build-fuzz/ as crash-*; once fixed, it belongs in fuzz/seeds.
 # Usage: fuzz/run.sh [seconds]
+# shellcheck source=../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 seconds=${1:-60}
 build=${VELMORAQ_FUZZ_BUILD:-$root/build-fuzz}
 
 install_packages "${build_packages[@]}" "${fuzz_packages[@]}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELMORAQ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" -j"$(nproc)" --target fuzz_program_text
 
 mkdir -p "$build/corpus"

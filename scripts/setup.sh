@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing and builds Velmoraq into build/.
-# Sourced by run.sh and test.sh; needs root (or sudo) only when something is missing.
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that are missing and builds Velmoraq with a preset of
+# CMakePresets.json. Sourced by the other scripts, which use the lists below; needs root (or
+# sudo) only when something is missing.
+# shellcheck disable=SC2034 # the lists are for the scripts that source this file
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev qcoro-qt6-dev
+build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6
     libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
 # dpkg-shlibdeps finds the package's dependencies; CPack asks file which files are programs.
@@ -16,11 +20,13 @@ package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick "${package_packages[@]}"
     desktop-file-utils appstream lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     openbox xclip poppler-utils)
+# scripts/lint.sh checks the C++ layout and the shell scripts.
+lint_packages=(clang-format shellcheck)
 # libFuzzer comes with clang's runtime libraries.
 fuzz_packages=(clang libclang-rt-dev)
 # Toolchains that build and run the shipped language files in the tests: command=package.
-language_tools=(gcc=gcc g++=g++ python3=python3 node=nodejs javac=default-jdk-headless
-    fpc=fp-compiler)
+language_tools=("gcc=gcc" "g++=g++" "python3=python3" "node=nodejs"
+    "javac=default-jdk-headless" "fpc=fp-compiler")
 
 missing_packages() {
     local package
@@ -39,21 +45,21 @@ packages_of_missing_tools() {
 }
 
 install_packages() {
-    local missing
-    missing=$(missing_packages "$@")
-    [ -z "$missing" ] && return 0
-    echo "Installiere fehlende Pakete:" $missing
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+    local missing sudo=()
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: ${missing[*]}"
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
 }
 
-# Builds into build/, or into the folder given with the CMake options that follow it.
+# Configures and builds with the preset named first (release into build/, sanitizers into
+# build-asan/, fuzz into build-fuzz/); what follows goes to the build, e.g. --target NAME.
 build() {
-    local folder=${1:-$root/build}
-    [ $# -gt 0 ] && shift
-    cmake -S "$root" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$folder" -j"$(nproc)"
+    local preset=$1
+    shift
+    (cd "$root" && cmake --preset "$preset" >/dev/null &&
+        cmake --build --preset "$preset" -j"$(nproc)" "$@")
 }

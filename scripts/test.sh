@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite.
+# shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_packages "${build_packages[@]}" "${test_packages[@]}" \
-    $(packages_of_missing_tools "${language_tools[@]}")
-build
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+mapfile -t language_packages < <(packages_of_missing_tools "${language_tools[@]}")
+install_packages "${build_packages[@]}" "${test_packages[@]}" "${language_packages[@]}"
+build release
+cd "$root" && ctest --preset release -j"$(nproc)"

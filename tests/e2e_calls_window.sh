@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window "Aufrufe" in the real program under Xvfb, driven by real keys: Ctrl+Shift+A opens
 # it, a run highlights its current call in yellow, the same keys close it from within the
 # window, "Ab&lauf" → "&Aufrufe" opens it again, and Esc in the main window still ends the
@@ -6,6 +8,7 @@
 set -u
 binary=${1:?usage: e2e_calls_window.sh <path-to-velmoraq>}
 
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool import convert
 run_inside_xvfb 90 bash "$0" "$binary"
@@ -32,8 +35,14 @@ yellow_pixels() {
             -format "%[fx:round(mean*w*h)]" info:
 }
 
+# True when the run highlights its current call: `running` well above `idle`.
+call_highlighted() {
+    running=$(yellow_pixels "$calls")
+    [ "$running" -gt $((idle + 500)) ]
+}
+
 start_program "$binary"
-sleep 0.5
+wait_until 10 window_is_still || fail "the window did not settle after the start"
 [ -z "$(visible_calls_window)" ] || fail "the window \"Aufrufe\" is open at the start"
 
 xdotool key ctrl+shift+a
@@ -43,9 +52,7 @@ idle=$(yellow_pixels "$calls")
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus back"
 xdotool key alt+s
-sleep 2
-running=$(yellow_pixels "$calls")
-[ "$running" -gt $((idle + 500)) ] ||
+wait_until 10 call_highlighted ||
     fail "no current call highlighted during the run (yellow pixels: $idle before, $running during)"
 
 timeout 10 xdotool windowfocus --sync "$calls" || fail "the window \"Aufrufe\" did not take the focus"
@@ -53,8 +60,7 @@ xdotool key ctrl+shift+a
 wait_calls_window no || fail "Ctrl+Shift+A in the window \"Aufrufe\" did not close it"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus back"
-xdotool key alt+l
-sleep 0.5
+open_menu alt+l
 xdotool key a
 wait_calls_window yes || fail "Ab&lauf → &Aufrufe did not open the window again"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaged program, unpacked with dpkg -x into a folder that is then read-only, started
 # through its launcher under Xvfb: its window appears, the Programmtext menu opened with
 # real keys lists the built-in listing and the six shipped languages, choosing one loads
@@ -11,6 +13,7 @@ package=$(realpath -m "${1:?usage: e2e_package.sh <package.deb> <version>}")
 [ -f "$package" ] || { echo "SKIP: no $package"; exit 77; }
 version=${2:?version}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=support/e2e.sh
 source "$here/support/e2e.sh"
 require_tools xvfb-run xdotool dbus-run-session dpkg-deb
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -33,6 +36,7 @@ accessible() {
 start_read_only() {
     local folder=$root/usr/lib/velmoraq
     if [ "$(id -u)" -eq 0 ]; then
+        # shellcheck disable=SC2016 # the inner shell expands its own arguments
         unshare -m sh -c 'mount --bind -o ro "$1" "$1" && exec "$2"' sh "$folder" \
             "$root/usr/bin/velmoraq" &
     else
@@ -58,8 +62,8 @@ timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take
 xdotool key alt+p
 items=$(accessible menu Velmoraq Programmtext) || fail "alt+p did not open the Programmtext menu"
 expected=$(printf '%s\n' Allgemein C C++ Java JavaScript Pascal Python)
-[ "$items" = "$expected" ] || fail "the Programmtext menu lists: $(echo $items)"
-echo "ok: the Programmtext menu lists $(echo $items)"
+[ "$items" = "$expected" ] || fail "the Programmtext menu lists: ${items//$'\n'/ }"
+echo "ok: the Programmtext menu lists ${items//$'\n'/ }"
 
 # The last item, Python, read from its language file in the install folder.
 xdotool key Up Return

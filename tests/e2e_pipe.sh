@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a folder with a *.PLC link to a named pipe, under Xvfb: the window
 # appears within a few seconds. A language file then replaced by a pipe and chosen with the
 # keyboard gives the German message, and Esc still ends the program with exit code 0.
 set -u
 binary=$(realpath "${1:?usage: e2e_pipe.sh <path-to-velmoraq>}")
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool mkfifo
 inside_xvfb "$binary"
@@ -22,8 +25,7 @@ echo "ok: the window appeared beside a link to a pipe"
 # "C" is the last item of the "&Programmtext" menu; its file is now a pipe.
 rm "$folder/C.PLC"
 mkfifo "$folder/C.PLC"
-xdotool key alt+p
-sleep 0.5
+open_menu alt+p
 xdotool key End Return
 box=$(wait_for_window '^Programmtext$' 10)
 [ -n "$box" ] || fail "no message after choosing a pipe"

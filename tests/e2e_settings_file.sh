@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a hostile settings folder: with velmoraq.ini a named pipe
 # the window appears within a few seconds and a German note names the pipe; with the lock
 # file of the toolkit's settings a folder, Ctrl++ zooms (and is stored) and Esc ends the

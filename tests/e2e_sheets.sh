@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb, driven by keys: Ctrl+P opens the worksheet's print preview,
 # Ctrl+S there saves it as PDF; during a run Ctrl+S saves the protocol so far; Esc ends.
 set -u
 binary=$(realpath "${1:?usage: e2e_sheets.sh <path-to-velmoraq>}")
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool pdftotext od
+require_tools xvfb-run xdotool pdftotext od import convert
 run_inside_xvfb 90 bash "$0" "$binary"
 
 work=$(mktemp -d)
@@ -24,10 +27,20 @@ answer_save_dialog() {
     dialog=$(wait_for_window "^$1\$")
     [ -n "$dialog" ] || fail "no dialog '$1'"
     xdotool windowfocus --sync "$dialog"
-    sleep 0.5
+    wait_until 10 window_is_still "$dialog" || fail "the dialog '$1' did not settle"
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     xdotool key Return
+}
+
+# True once the run has highlighted a second listing row: it has made two markings.
+second_marking() {
+    local rows
+    import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+    rows=$(highlighted_rows "$work/shot.png")
+    [ -n "$rows" ] || return 1
+    first_rows=${first_rows:-$rows}
+    [ "$rows" != "$first_rows" ]
 }
 
 start_program env HOME="$work" "$binary"
@@ -42,13 +55,12 @@ wait_for_file "$work/blatt.pdf" || fail "no worksheet $work/blatt.pdf"
 pdftotext "$work/blatt.pdf" - | grep -q 'Vergleiche mit dem Pivot' || fail "the PDF has no solution"
 xdotool windowfocus --sync "$preview"
 xdotool key Escape
-sleep 0.5
-xdotool search --onlyvisible --name 'Druckvorschau' >/dev/null && fail "Esc left the preview open"
+wait_until 5 window_gone 'Druckvorschau' || fail "Esc left the preview open"
 echo "ok: Ctrl+P showed the preview, Ctrl+S saved the worksheet as PDF, Esc closed it"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+s
-sleep 3
+wait_until 10 second_marking || fail "alt+s made no two markings within 10 s"
 xdotool key ctrl+s
 answer_save_dialog 'Protokoll speichern' "$work/lauf"
 wait_for_file "$work/lauf.csv" || fail "no protocol $work/lauf.csv"

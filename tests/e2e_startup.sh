@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary in a real window under Xvfb: the window appears on a wide enough
 # screen and Esc ends it with exit code 0; a screen of 1023 pixels gets the "Fehler"
 # message, and answering it ends the program.
 set -u
 binary=$(realpath "${1:?usage: e2e_startup.sh <path-to-velmoraq>}")
 phase=${2:-}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The view menu's zoom in the real program under Xvfb, with real keys: Ctrl++ twice makes
 # the window 150 % of the designed 1003 x 733 pixels, Esc ends it with exit code 0, and the
 # next start opens at 150 % again. On a screen of 1920 pixels at a system scaling of 200 %
@@ -6,6 +8,7 @@
 set -u
 binary=$(realpath "${1:?usage: e2e_view_zoom.sh <path-to-velmoraq>}")
 phase=${2:-}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool
 
@@ -36,7 +39,8 @@ start() {
 
 # Sets `width` and `height` to the window's size in pixels.
 measure() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     width=$WIDTH
     height=$HEIGHT
 }
@@ -58,7 +62,7 @@ zoom_with_keys() {
     start
     expect_zoom 100
     xdotool key ctrl+plus
-    sleep 0.3
+    expect_zoom 125
     xdotool key ctrl+plus
     expect_zoom 150
     echo "ok: Ctrl++ twice, window ${width}x${height}"
@@ -78,8 +82,9 @@ remembered() {
 scaled_screen() {
     start
     measure
-    [ "$width" -le 1920 ] && [ "$height" -le 1080 ] ||
+    if [ "$width" -gt 1920 ] || [ "$height" -gt 1080 ]; then
         fail "window ${width}x${height} larger than the screen"
+    fi
     [ "$width" -ge 1003 ] || fail "window ${width}x${height} smaller than the design's pixels"
     echo "ok: started at system scaling 200 %, window ${width}x${height} device pixels"
     escape_ends_program

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager (openbox) on Xvfb: the window's outer size,
 # frame included, is the designed 1003 x 733 pixels, and the framed window stands centred
 # on the screen. The frame is read from the window manager's _NET_FRAME_EXTENTS.
 set -u
 binary=${1:?usage: e2e_window_manager.sh <path-to-velmoraq>}
 
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools xvfb-run xdotool xwininfo xprop openbox
 run_inside_xvfb 90 bash "$0" "$binary"
@@ -23,7 +26,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 
 "$binary" &
 pids+=($!)
-window=$(wait_for_window '^Velmoraq Version 2\.1$')
+window=$(wait_for_window "$(main_window_title)")
 [ -n "$window" ] || fail "the window did not appear within 20 s"
 
 # Left, right, top and bottom of the frame, once the window manager has set them.
@@ -55,11 +58,14 @@ outer_x=$((x - left))
 outer_y=$((y - top))
 echo "frame $extents, client ${width}x${height} at $x,$y, outer ${outer_width}x${outer_height} at $outer_x,$outer_y"
 
-[ "$outer_width" -eq 1003 ] && [ "$outer_height" -eq 733 ] ||
+if [ "$outer_width" -ne 1003 ] || [ "$outer_height" -ne 733 ]; then
     fail "outer size ${outer_width}x${outer_height}, expected 1003x733"
+fi
 centre_x=$(((1280 - 1003) / 2))
 centre_y=$(((1024 - 733) / 2))
-[ $((outer_x - centre_x)) -ge -1 ] && [ $((outer_x - centre_x)) -le 1 ] &&
-    [ $((outer_y - centre_y)) -ge -1 ] && [ $((outer_y - centre_y)) -le 1 ] ||
+off_x=$((outer_x - centre_x))
+off_y=$((outer_y - centre_y))
+if [ "${off_x#-}" -gt 1 ] || [ "${off_y#-}" -gt 1 ]; then
     fail "outer window at $outer_x,$outer_y, expected $centre_x,$centre_y (centred)"
+fi
 echo "PASS: outer size 1003x733 under openbox, centred at $outer_x,$outer_y"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's name and files: the executable and its launcher, the six language files, the
 # help file, desktop entry, AppStream metadata and icon; the installed desktop entry and
 # metadata pass their validators.
@@ -7,6 +9,7 @@ set -u
 folder=${1:?usage: package_contents.sh <package folder> <version> <desktop id>}
 version=${2:?version}
 id=${3:?desktop id}
+# shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 require_tools dpkg-deb desktop-file-validate appstreamcli
 
@@ -48,7 +51,7 @@ grep -q '^-rwxr-xr-x .* \./usr/lib/velmoraq/velmoraq$' <<<"$listing" ||
 depends=$(dpkg-deb -f "$package" Depends | sed -E 's/ \([^)]*\)//g; s/, /\n/g')
 for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite \
     libqt6svg6 fonts-liberation qt6-translations-l10n; do
-    grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(echo $depends)"
+    grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: ${depends//$'\n'/ }"
 done
 
 root=$(mktemp -d)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calls and counts a run records, against a plain Quicksort of this test's own that
 // counts while it sorts, and against the figures the help gives.
 #include "support/TestWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window "Aufrufe": opened from "Ab&lauf", it draws the run's calls as a tree, counts
 // what the run costs, sums a finished run up and keeps a table of the runs since the start.
 #include "support/TestWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours as the window paints them, read from a grabbed image of the window: the back
 // colour of a control is what shows, and the window face is a grey on which both the white
 // and the black copy of the copyright text stand out.

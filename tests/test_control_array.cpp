@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control array has one set of handlers for all its items, whenever they are set.
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"

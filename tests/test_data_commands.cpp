@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data commands: "&Neu erzeugen" (button and menu), the two presets, and "&Testen".
 #include "support/TestWindow.h"
 

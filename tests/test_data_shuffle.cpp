@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shuffle "Neu": it only reorders the numbers, and with fixed seeds its draws and
 // results have the expected spread.
 #include "data/Shuffle.h"

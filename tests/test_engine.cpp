@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine without a window: the counts of every pivot rule against a plain Quicksort written
 // here, the acceptance figures, reproducible random pivots, deep recursion and the link to Qt
 // Widgets that must not exist.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Manual entry as a user meets it: the entry switch, typing into the edit boxes.
 #include "data/EnteredNumber.h"
 #include "data/ManualEntry.h"

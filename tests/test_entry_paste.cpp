@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pasted text in the edit boxes: what counts as a number, what is refused, and that
 // box and Daten always agree afterwards.
 #include "data/EnteredNumber.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Alte Werte abblenden": texts that another call or an earlier pass wrote are grey, the
 // current call's are black, and the texts themselves never change.
 #include "support/TestWindow.h"

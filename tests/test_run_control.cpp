@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
+#include "support/VersionTitle.h"
 
 #include <QTest>
 
@@ -136,7 +140,7 @@ private slots:
         QCOMPARE(WindowView(f), shown);
         QCOMPARE(w.pacer.RequestedMs, asked);
         QCOMPARE(f.menAblaufPause.Caption(), u"&Fortsetzen"_s);
-        QCOMPARE(f.windowTitle(), u"Velmoraq Version 2.1 – Angehalten"_s);
+        QCOMPARE(f.windowTitle(), VersionTitle() + u" – Angehalten"_s);
 
         Choose(f.menAblaufPause);
         Settle();
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(trace.frames, reference.trace.frames);
         CompareOutcome(OutcomeOf(f), reference.outcome);
         QCOMPARE(f.menAblaufPause.Caption(), u"&Pause"_s);
-        QCOMPARE(f.windowTitle(), u"Velmoraq Version 2.1"_s);
+        QCOMPARE(f.windowTitle(), VersionTitle());
     }
 
     // Each "&Nächster Schritt" carries out exactly one marking and pauses again with that row

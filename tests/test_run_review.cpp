@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/PfadDatei.h"
 #include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
+#include "support/VersionTitle.h"
 
 #include <QFile>
 #include <QTest>
@@ -11,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Title = u"Velmoraq Version 2.1"_s;
+const QString Title = VersionTitle();
 
 QString ReviewTitle(int marking, int of) {
     return Title + u" – Rückblick: Schritt %1 von %2"_s.arg(marking).arg(of);

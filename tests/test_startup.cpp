@@ -1,13 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/TestWindow.h"
 #include "support/TextFit.h"
+#include "support/VersionTitle.h"
 
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Each item as "name caption [keys] (help number) check", "check" when it shows a check box;
+// a submenu's items indented below it, "-" for a separator.
+void MenuTree(const QList<QAction*>& actions, int depth, QStringList& tree) {
+    for (const QAction* action : actions) {
+        QString line = QString(depth * 2, u' ');
+        if (action->isSeparator()) {
+            tree << line + u'-';
+            continue;
+        }
+        line += action->objectName() + u' ' + action->text();
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        if (!keys.isEmpty())
+            line += u" ["_s + keys.join(u", "_s) + u']';
+        if (const int help = ui::MenuItem::HelpContextIDOf(*action))
+            line += u" (%1)"_s.arg(help);
+        if (action->isCheckable())
+            line += u" check"_s;
+        tree << line;
+        if (action->menu())
+            MenuTree(action->menu()->actions(), depth + 1, tree);
+    }
+}
+
+} // namespace
 
 // Start-up layout and state, and the three ways to end the program.
 class StartupTest : public QObject {
@@ -97,7 +133,7 @@ private slots:
 
     void stateAfterStartup() {
         frmVelmoraq& f = **window;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Velmoraq Version 2.1"));
+        QCOMPARE(f.windowTitle(), VersionTitle());
         QCOMPARE(f.chkEinzel.Value(), 0);
         QCOMPARE(f.EinzelModus, false);
         QCOMPARE(f.Halt, false);
@@ -269,14 +305,73 @@ private slots:
         QCOMPARE(w.ends, 1);
     }
 
+    // The whole menu tree as the design and the added menus have it: order, separators,
+    // object names, captions, keys, and the help numbers of the submenus.
     void menus() {
-        frmVelmoraq& f = **window;
-        QStringList top;
-        for (QAction* action : f.menuBar()->actions())
-            top << action->text();
-        QCOMPARE(f.menBearbeitenNeueDaten.Caption(), QStringLiteral("&NeueDaten"));
-        QCOMPARE(f.menHilfeProg.Caption(), QStringLiteral("Zum &Programm"));
-        QCOMPARE(f.menProgrammTextSprache[0].Caption(), QStringLiteral("Allgemein"));
+        const QStringList expected = {
+            u"menDatei &Datei (10)"_s,
+            u"  menDateiArbeitsblatt &Arbeitsblatt … [Ctrl+P]"_s,
+            u"  menDateiProtokollSpeichern &Protokoll speichern … [Ctrl+S]"_s,
+            u"  -"_s,
+            u"  menDateiBeenden &Beenden"_s,
+            u"menBearbeiten &Bearbeiten"_s,
+            u"  menBearbeitenNeueDaten &NeueDaten"_s,
+            u"    menBearbeitenNeuErzeugen &Neu erzeugen"_s,
+            u"    menBearbeitenGuenstigeDaten &Günstige Daten"_s,
+            u"    menBearbeitenUnGuenstigeDaten &Ungünstige Daten"_s,
+            u"    menBearbeitenSchlechtesterFall &Schlechtester Fall"_s,
+            u"  menBearbeitenSortieren &Sortieren"_s,
+            u"  menBearbeitenFreigeben &Eingabe Freigabe"_s,
+            u"menAnsicht &Ansicht (120)"_s,
+            u"  menAnsichtVergroessern Vergrößern [Ctrl++, Ctrl+=]"_s,
+            u"  menAnsichtVerkleinern Verkleinern [Ctrl+-]"_s,
+            u"  menAnsichtNormalgroesse Normalgröße [Ctrl+0]"_s,
+            u"  -"_s,
+            u"  menAnsichtZoom100 100 % check"_s,
+            u"  menAnsichtZoom125 125 % check"_s,
+            u"  menAnsichtZoom150 150 % check"_s,
+            u"  menAnsichtZoom175 175 % check"_s,
+            u"  menAnsichtZoom200 200 % check"_s,
+            u"  -"_s,
+            u"  menAnsichtZeilennummern Zeilennummern check"_s,
+            u"  menAnsichtHoherKontrast Hoher Kontrast check"_s,
+            u"  menAnsichtFestbreitenschrift Programmtext in Festbreitenschrift check"_s,
+            u"menProgrammText &Programmtext"_s,
+            u"  menProgrammTextSprache_0 Allgemein check"_s,
+            u"menAblauf Ab&lauf (140)"_s,
+            u"  menAblaufPause &Pause [Space, Pause, B, .]"_s,
+            u"  menAblaufSchritt &Nächster Schritt [Right, PgDown]"_s,
+            u"  menAblaufZurueck Schritt &zurück [Left, PgUp]"_s,
+            u"  -"_s,
+            u"  menAblaufEnde Bis zum &Ende [Ctrl+End]"_s,
+            u"  -"_s,
+            u"  menAblaufTempo &Tempo (140)"_s,
+            u"    menAblaufTempoStufe_0 Sehr langsam [Ctrl+1]"_s,
+            u"    menAblaufTempoStufe_1 Langsam [Ctrl+2]"_s,
+            u"    menAblaufTempoStufe_2 Normal [Ctrl+3] check"_s,
+            u"    menAblaufTempoStufe_3 Schnell [Ctrl+4]"_s,
+            u"    menAblaufTempoStufe_4 Sehr schnell [Ctrl+5]"_s,
+            u"  -"_s,
+            u"  menAblaufAufrufe &Aufrufe [Ctrl+Shift+A] check"_s,
+            u"  menAblaufAbblenden Alte Werte abblenden check"_s,
+            u"menHilfe &?"_s,
+            u"  menHilfeWhatThis &?"_s,
+            u"  menHilfeHilfe Über Hilfe / Dokumentation"_s,
+            u"  menHilfeInhalt &Inhaltsverzeichnis"_s,
+            u"  menHilfeThemen &Themen"_s,
+            u"    menHilfeThemenWarum &Warum Quicksort?"_s,
+            u"    menHilfeThemenAlgorithmus Der Quicksort-&Algorithmus"_s,
+            u"    menHilfeThemenStruktogramm Das &Struktogramm"_s,
+            u"    menHilfeThemenVBCode Visual BASIC &Kodierung"_s,
+            u"  menHilfeProg Zum &Programm"_s,
+            u"    menHilfeProgVelmoraq &Velmoraq"_s,
+            u"    menHilfeProgSprachen &Programmiersprachen"_s,
+            u"    menHilfeProgAllgemein Algorithmus &Allgemein"_s,
+            u"    menHilfeProgVerbesserung &Verbesserungsvorschlag"_s,
+            u"  menHilfeAutor &Autor"_s};
+        QStringList tree;
+        MenuTree((*window)->menuBar()->actions(), 0, tree);
+        QCOMPARE(tree, expected);
     }
 
 private:

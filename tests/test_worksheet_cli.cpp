@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/PdfText.h"
 
 #include "data/Shuffle.h"
@@ -6,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,8 +29,31 @@ struct Outcome {
     QString err;
 };
 
+// The user nobody may not reach the build folder (a clone in a private home folder): it runs
+// a copy of the program, with the files beside it, in a folder under the temporary folder that
+// everyone can enter. Empty when the copy cannot be made.
+QString BinaryForNobody() {
+    static QTemporaryDir folder(QDir::tempPath() + u"/velmoraq-nobody-XXXXXX"_s);
+    static const QString copy = [] {
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                              QFile::ExeOther;
+        if (!folder.isValid() || !QFile::setPermissions(folder.path(), everyone))
+            return QString();
+        const QDir build(QStringLiteral(VELMORAQ_BUILD_DIR));
+        for (const QString& name :
+             build.entryList({u"velmoraq"_s, u"Velmoraq.HLP"_s, u"*.PLC"_s}, QDir::Files))
+            if (!QFile::copy(build.filePath(name), folder.filePath(name)) ||
+                !QFile::setPermissions(folder.filePath(name), everyone))
+                return QString();
+        return folder.filePath(u"velmoraq"_s);
+    }();
+    return copy;
+}
+
 // The program as a shell starts it for a class: no platform chosen, no display unless
-// `display` names one.
+// `display` names one. Run as root, `asOrdinaryUser` drops to the user nobody, for whom the
+// file system's permissions hold.
 Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false,
             const QString& display = {}) {
     QProcess process;
@@ -39,13 +66,17 @@ Outcome Run(const QStringList& arguments, bool asOrdinaryUser = false,
         environment.remove(u"XDG_RUNTIME_DIR"_s);
     }
     process.setProcessEnvironment(environment);
-    if (asOrdinaryUser && geteuid() == 0)
+    QString binary = Binary;
+    if (asOrdinaryUser && geteuid() == 0) {
+        binary = BinaryForNobody();
+        process.setWorkingDirectory(QFileInfo(binary).path());
         process.setChildProcessModifier([] {
             constexpr int Nobody = 65534;
             if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
                 _exit(99);
         });
-    process.start(Binary, arguments);
+    }
+    process.start(binary, arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -174,6 +205,9 @@ private slots:
     void unwritablePaths() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        if (geteuid() == 0)
+            QVERIFY2(!BinaryForNobody().isEmpty(),
+                     "no copy of the program for the user nobody under the temporary folder");
         QTemporaryDir folder;
         QDir dir(folder.path());
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for bench/startup: the smallest Qt 6 Widgets program with one main window
 // and a menu bar.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Design.h"
 
 #include "app/frmVelmoraq.h"
@@ -167,50 +170,6 @@ void NameControls(frmVelmoraq& f) {
         {&f.lblTest, "lblTest"}};
     for (const auto& [control, name] : controls)
         control->SetName(QString::fromLatin1(name));
-    const std::pair<ui::MenuItem*, const char*> menus[] = {
-        {&f.menDatei, "menDatei"},
-        {&f.menDateiBeenden, "menDateiBeenden"},
-        {&f.menBearbeiten, "menBearbeiten"},
-        {&f.menBearbeitenNeueDaten, "menBearbeitenNeueDaten"},
-        {&f.menBearbeitenNeuErzeugen, "menBearbeitenNeuErzeugen"},
-        {&f.menBearbeitenGuenstigeDaten, "menBearbeitenGuenstigeDaten"},
-        {&f.menBearbeitenUnGuenstigeDaten, "menBearbeitenUnGuenstigeDaten"},
-        {&f.menBearbeitenSchlechtesterFall, "menBearbeitenSchlechtesterFall"},
-        {&f.menBearbeitenSortieren, "menBearbeitenSortieren"},
-        {&f.menBearbeitenFreigeben, "menBearbeitenFreigeben"},
-        {&f.menAnsicht, "menAnsicht"},
-        {&f.menAnsichtVergroessern, "menAnsichtVergroessern"},
-        {&f.menAnsichtVerkleinern, "menAnsichtVerkleinern"},
-        {&f.menAnsichtNormalgroesse, "menAnsichtNormalgroesse"},
-        {&f.menAnsichtZoom100, "menAnsichtZoom100"},
-        {&f.menAnsichtZoom125, "menAnsichtZoom125"},
-        {&f.menAnsichtZoom150, "menAnsichtZoom150"},
-        {&f.menAnsichtZoom175, "menAnsichtZoom175"},
-        {&f.menAnsichtZoom200, "menAnsichtZoom200"},
-        {&f.menAnsichtZeilennummern, "menAnsichtZeilennummern"},
-        {&f.menAnsichtHoherKontrast, "menAnsichtHoherKontrast"},
-        {&f.menAnsichtFestbreitenschrift, "menAnsichtFestbreitenschrift"},
-        {&f.menProgrammText, "menProgrammText"},
-        {&f.menAblauf, "menAblauf"},
-        {&f.menAblaufAufrufe, "menAblaufAufrufe"},
-        {&f.menAblaufAbblenden, "menAblaufAbblenden"},
-        {&f.menHilfe, "menHilfe"},
-        {&f.menHilfeWhatThis, "menHilfeWhatThis"},
-        {&f.menHilfeHilfe, "menHilfeHilfe"},
-        {&f.menHilfeInhalt, "menHilfeInhalt"},
-        {&f.menHilfeThemen, "menHilfeThemen"},
-        {&f.menHilfeThemenWarum, "menHilfeThemenWarum"},
-        {&f.menHilfeThemenAlgorithmus, "menHilfeThemenAlgorithmus"},
-        {&f.menHilfeThemenStruktogramm, "menHilfeThemenStruktogramm"},
-        {&f.menHilfeThemenVBCode, "menHilfeThemenVBCode"},
-        {&f.menHilfeProg, "menHilfeProg"},
-        {&f.menHilfeProgVelmoraq, "menHilfeProgVelmoraq"},
-        {&f.menHilfeProgSprachen, "menHilfeProgSprachen"},
-        {&f.menHilfeProgAllgemein, "menHilfeProgAllgemein"},
-        {&f.menHilfeProgVerbesserung, "menHilfeProgVerbesserung"},
-        {&f.menHilfeAutor, "menHilfeAutor"}};
-    for (const auto& [menu, name] : menus)
-        menu->SetName(QString::fromLatin1(name));
 }
 
 } // namespace

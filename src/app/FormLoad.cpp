@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/BuiltInListing.h"
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "data/Shuffle.h"
-#include "help/HilfeDatei.h"
+#include "help/AppHelpFile.h"
 #include "listing/SprachDateienSuchen.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
@@ -15,10 +18,11 @@ using ui::Round;
 
 namespace {
 
-double px() {
+// One pixel across and one pixel down, in twips.
+double OnePixelAcross() {
     return ui::Screen::TwipsPerPixelX;
 }
-double py() {
+double OnePixelDown() {
     return ui::Screen::TwipsPerPixelY;
 }
 
@@ -36,9 +40,9 @@ void NameRow(frmVelmoraq& f, int i) {
 // The value and message columns follow the code column, one pixel apart; the
 // message column ends where "E&xit" ends.
 void LayOutHeaderColumns(frmVelmoraq& f) {
-    f.txtErg1[0].SetLeft(f.txtCode[0].Left() + f.txtCode[0].Width() + px());
-    f.txtErg2[0].SetLeft(f.txtErg1[0].Left() + f.txtErg1[0].Width() + px());
-    f.txtEbene[0].SetLeft(f.txtErg2[0].Left() + f.txtErg2[0].Width() + px());
+    f.txtErg1[0].SetLeft(f.txtCode[0].Left() + f.txtCode[0].Width() + OnePixelAcross());
+    f.txtErg2[0].SetLeft(f.txtErg1[0].Left() + f.txtErg1[0].Width() + OnePixelAcross());
+    f.txtEbene[0].SetLeft(f.txtErg2[0].Left() + f.txtErg2[0].Width() + OnePixelAcross());
     f.txtEbene[0].SetWidth(f.cmdEnde.Left() + f.cmdEnde.Width() - f.txtEbene[0].Left());
 }
 
@@ -89,7 +93,7 @@ void LoadElementRow(frmVelmoraq& f) {
         f.lblElement[i].SetVisible(true);
         f.lblNr[i].SetVisible(true);
         f.lblElement[i].SetLeft(f.lblElement[i - 1].Left() + f.lblElement[i - 1].Width() +
-                                3 * px() + f.NrAbstand);
+                                3 * OnePixelAcross() + f.NrAbstand);
         f.txtElement[i].SetLeft(f.lblElement[i].Left());
         f.txtElement[i].SetTop(f.lblElement[i].Top());
         f.txtElement[i].SetAccessibleName(QStringLiteral("Zahl %1").arg(i + 1));
@@ -103,7 +107,7 @@ void LoadElementRow(frmVelmoraq& f) {
 // The buttons stand 10 pixels below the last listing row.
 void LayOutButtonRow(frmVelmoraq& f) {
     const auto& last = f.txtCode[f.LetzteZeile];
-    f.cmdWeiter.SetTop(last.Top() + last.Height() + 10 * py());
+    f.cmdWeiter.SetTop(last.Top() + last.Height() + 10 * OnePixelDown());
     const double top = f.cmdWeiter.Top();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.chkFreigabe, &f.cmdNeu, &f.cmdSort,
                                                               &f.cmdTest, &f.cmdEnde, &f.lblTest})
@@ -115,17 +119,17 @@ void LayOutCopyright(frmVelmoraq& f) {
     f.lblId[0].SetCaption(ui::App::LegalCopyright());
     f.lblId[0].SetTop(f.cmdWeiter.Top() + f.cmdWeiter.Height() - f.lblId[0].Height());
     f.lblId[1].SetCaption(ui::App::LegalCopyright());
-    f.lblId[1].SetLeft(f.lblId[0].Left() - px());
-    f.lblId[1].SetTop(f.lblId[0].Top() - py());
+    f.lblId[1].SetLeft(f.lblId[0].Left() - OnePixelAcross());
+    f.lblId[1].SetTop(f.lblId[0].Top() - OnePixelDown());
 }
 
 // Geometry of the animated swap.
 void SetSwapGeometry(frmVelmoraq& f) {
     f.ZeileOben = Round(f.lblElement[0].Top());
-    f.HubOben = Round(f.ZeileOben - f.lblElement[0].Height() - 3 * py());
-    f.SchrittHoch = Round(-py());
+    f.HubOben = Round(f.ZeileOben - f.lblElement[0].Height() - 3 * OnePixelDown());
+    f.SchrittHoch = Round(-OnePixelDown());
     f.SchrittRunter = -f.SchrittHoch;
-    f.SchrittRechts = Round(px());
+    f.SchrittRechts = Round(OnePixelAcross());
 }
 
 // True when the screen is wide enough, at the system's scale or at a smaller zoom of the
@@ -167,7 +171,7 @@ void LayOutHeaderRow(frmVelmoraq& f) {
     for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene})
         (*column)[0].SetFontBold(true);
     for (auto* column : {&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene})
-        (*column)[0].SetTop((*column)[1].Top() - (*column)[0].Height() - py());
+        (*column)[0].SetTop((*column)[1].Top() - (*column)[0].Height() - OnePixelDown());
 }
 
 } // namespace
@@ -182,7 +186,7 @@ void frmVelmoraq::Load(Files files) {
     EinzelModus = false;
     chkEinzel.SetValue(0);
     if (files == WithFiles)
-        HilfeDateiSetzen(*this);
+        UseHelpFileOfAppFolder(*this);
 
     ProgrammText = BuiltInListing();
     LetzteZeile = static_cast<std::int32_t>(ProgrammText.size()) - 1;
@@ -206,10 +210,11 @@ void frmVelmoraq::Load(Files files) {
     LayOutButtonRow(*this);
     LayOutCopyright(*this);
 
-    SetHeight(cmdWeiter.Top() + cmdWeiter.Height() + 55 * py());
+    SetHeight(cmdWeiter.Top() + cmdWeiter.Height() + 55 * OnePixelDown());
     // The designed formula adds the last cell's height, not its width; the window's width
     // depends on it, so it stays.
-    SetWidth(lblElement[14].Left() + lblElement[14].Height() + 4 * lblNr[0].Left() + 5 * px());
+    SetWidth(lblElement[14].Left() + lblElement[14].Height() + 4 * lblNr[0].Left() +
+             5 * OnePixelAcross());
     SetSwapGeometry(*this);
 
     for (int i = 0; i <= 14; ++i)
@@ -230,7 +235,7 @@ void frmVelmoraq::Form_Load() {
     LayOutHeaderRow(*this);
     PlaceMarkers(*this);
     txtTOP.SetTop(txtCode[0].Top());
-    txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - px());
+    txtTOP.SetLeft(txtCode[0].Left() - txtTOP.Width() - OnePixelAcross());
     cmdNeu.SetFocus();
 }
 

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Shutdown.h"
 
-#include "app/frmVelmoraq.h"
 #include "ui/App.h"
+
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
 
 void cmdEnde_Click(frmVelmoraq&) {
     ui::App::End();
@@ -16,7 +21,15 @@ void Form_QueryUnload(frmVelmoraq&, int& Cancel, int) {
     ui::App::End();
 }
 
+MenuRows ShutdownMenuRows() {
+    return {{.item = &frmVelmoraq::menDateiBeenden,
+             .in = &frmVelmoraq::menDatei,
+             .name = u"menDateiBeenden"_s,
+             .caption = u"&Beenden"_s,
+             .click = Handler(menDateiBeenden_Click),
+             .separatorBefore = true}};
+}
+
 void WireShutdown(frmVelmoraq& f) {
     f.cmdEnde.Click = [&f] { cmdEnde_Click(f); };
-    f.menDateiBeenden.Click = [&f](int) { menDateiBeenden_Click(f); };
 }

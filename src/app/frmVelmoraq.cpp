@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmVelmoraq.h"
 
 #include "app/Design.h"
@@ -21,91 +24,21 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
-      mnuDatei(new QMenu(this)), mnuBearbeiten(new QMenu(this)), mnuNeueDaten(new QMenu(this)),
-      mnuAnsicht(new QMenu(this)), mnuProgrammText(new QMenu(this)), mnuAblauf(new QMenu(this)),
-      mnuTempo(new QMenu(this)), mnuHilfe(new QMenu(this)), mnuThemen(new QMenu(this)),
-      mnuProg(new QMenu(this)), menDatei(menuBar(), mnuDatei),
-      menDateiArbeitsblatt(mnuDatei, QStringLiteral("&Arbeitsblatt …")),
-      menDateiProtokollSpeichern(mnuDatei, QStringLiteral("&Protokoll speichern …")),
-      menDateiBeenden(mnuDatei, QStringLiteral("&Beenden")),
-      menBearbeiten(menuBar(), mnuBearbeiten), menBearbeitenNeueDaten(mnuBearbeiten, mnuNeueDaten),
-      menBearbeitenNeuErzeugen(mnuNeueDaten, QStringLiteral("&Neu erzeugen")),
-      menBearbeitenGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Günstige Daten")),
-      menBearbeitenUnGuenstigeDaten(mnuNeueDaten, QStringLiteral("&Ungünstige Daten")),
-      menBearbeitenSchlechtesterFall(mnuNeueDaten, QStringLiteral("&Schlechtester Fall")),
-      menBearbeitenSortieren(mnuBearbeiten, QStringLiteral("&Sortieren")),
-      menBearbeitenFreigeben(mnuBearbeiten, QStringLiteral("&Eingabe Freigabe")),
-      menAnsicht(menuBar(), mnuAnsicht),
-      menAnsichtVergroessern(mnuAnsicht, QStringLiteral("Vergrößern")),
-      menAnsichtVerkleinern(mnuAnsicht, QStringLiteral("Verkleinern")),
-      menAnsichtNormalgroesse(mnuAnsicht, QStringLiteral("Normalgröße")),
-      menAnsichtZoom100(mnuAnsicht, QStringLiteral("100 %")),
-      menAnsichtZoom125(mnuAnsicht, QStringLiteral("125 %")),
-      menAnsichtZoom150(mnuAnsicht, QStringLiteral("150 %")),
-      menAnsichtZoom175(mnuAnsicht, QStringLiteral("175 %")),
-      menAnsichtZoom200(mnuAnsicht, QStringLiteral("200 %")),
-      menAnsichtZeilennummern(mnuAnsicht, QStringLiteral("Zeilennummern")),
-      menAnsichtHoherKontrast(mnuAnsicht, QStringLiteral("Hoher Kontrast")),
-      menAnsichtFestbreitenschrift(mnuAnsicht,
-                                   QStringLiteral("Programmtext in Festbreitenschrift")),
-      menProgrammText(menuBar(), mnuProgrammText),
-      menProgrammTextSprache(
-          QStringLiteral("menProgrammTextSprache"),
-          std::make_unique<ui::MenuItem>(mnuProgrammText, QStringLiteral("Allgemein"))),
-      menAblauf(menuBar(), mnuAblauf), menAblaufPause(mnuAblauf, QStringLiteral("&Pause")),
-      menAblaufSchritt(mnuAblauf, QStringLiteral("&Nächster Schritt")),
-      menAblaufZurueck(mnuAblauf, QStringLiteral("Schritt &zurück")),
-      menAblaufEnde(mnuAblauf, QStringLiteral("Bis zum &Ende")),
-      menAblaufTempo(mnuAblauf, mnuTempo),
-      menAblaufTempoStufe(QStringLiteral("menAblaufTempoStufe"),
-                          std::make_unique<ui::MenuItem>(mnuTempo, QStringLiteral("Sehr langsam"))),
-      menHilfe(menuBar(), mnuHilfe), menHilfeWhatThis(mnuHilfe, QStringLiteral("&?")),
-      menHilfeHilfe(mnuHilfe, QStringLiteral("Über Hilfe / Dokumentation")),
-      menHilfeInhalt(mnuHilfe, QStringLiteral("&Inhaltsverzeichnis")),
-      menHilfeThemen(mnuHilfe, mnuThemen),
-      menHilfeThemenWarum(mnuThemen, QStringLiteral("&Warum Quicksort?")),
-      menHilfeThemenAlgorithmus(mnuThemen, QStringLiteral("Der Quicksort-&Algorithmus")),
-      menHilfeThemenStruktogramm(mnuThemen, QStringLiteral("Das &Struktogramm")),
-      menHilfeThemenVBCode(mnuThemen, QStringLiteral("Visual BASIC &Kodierung")),
-      menHilfeProg(mnuHilfe, mnuProg), menHilfeProgVelmoraq(mnuProg, QStringLiteral("&Velmoraq")),
-      menHilfeProgSprachen(mnuProg, QStringLiteral("&Programmiersprachen")),
-      menHilfeProgAllgemein(mnuProg, QStringLiteral("Algorithmus &Allgemein")),
-      menHilfeProgVerbesserung(mnuProg, QStringLiteral("&Verbesserungsvorschlag")),
-      menHilfeAutor(mnuHilfe, QStringLiteral("&Autor")),
-      menAblaufAufrufe(mnuAblauf, QStringLiteral("&Aufrufe")),
-      menAblaufAbblenden(mnuAblauf, QStringLiteral("Alte Werte abblenden")),
       frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)) {
-    mnuDatei->setTitle(QStringLiteral("&Datei"));
-    mnuBearbeiten->setTitle(QStringLiteral("&Bearbeiten"));
-    mnuNeueDaten->setTitle(QStringLiteral("&NeueDaten"));
-    mnuAnsicht->setTitle(QStringLiteral("&Ansicht"));
-    mnuAnsicht->insertSeparator(menAnsichtZoom100.action());
-    mnuAnsicht->insertSeparator(menAnsichtZeilennummern.action());
-    menAnsichtVergroessern.action()->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    menAnsichtVerkleinern.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    menAnsichtNormalgroesse.action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    mnuProgrammText->setTitle(QStringLiteral("&Programmtext"));
-    mnuAblauf->setTitle(QStringLiteral("Ab&lauf"));
-    mnuAblauf->insertSeparator(menAblaufEnde.action());
-    mnuAblauf->insertSeparator(menAblaufTempo.action());
-    mnuAblauf->insertSeparator(menAblaufAufrufe.action());
-    mnuTempo->setTitle(QStringLiteral("&Tempo"));
-    mnuHilfe->setTitle(QStringLiteral("&?"));
-    mnuThemen->setTitle(QStringLiteral("&Themen"));
-    mnuProg->setTitle(QStringLiteral("Zum &Programm"));
-    menDatei.HelpContextID = 10;
-    menAnsicht.HelpContextID = 120;
-    menDateiArbeitsblatt.action()->setShortcut(QKeySequence::Print);
-    menDateiProtokollSpeichern.action()->setShortcut(QKeySequence::Save);
-    mnuDatei->insertSeparator(menDateiBeenden.action());
+    Design();
+    MakeMenus();
+    DesignControls(*this);
+    Wire();
+}
 
+void frmVelmoraq::Design() {
     // The icon lives in the program library's resources.
     Q_INIT_RESOURCE(velmoraq);
     setObjectName(QStringLiteral("frmVelmoraq"));
@@ -120,10 +53,17 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, ui::ToQColor(ui::ActiveBorder));
     client->setPalette(palette);
+}
+
+// The menu bar in its order; each subsystem's table makes its items.
+void frmVelmoraq::MakeMenus() {
+    for (const auto& rows : {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(),
+                             ListingMenuRows(), RunMenuRows(), CallsMenuRows(), HelpMenuRows()})
+        MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
+}
 
-    DesignControls(*this);
-
+void frmVelmoraq::Wire() {
     // Esc presses the cancel button "E&xit" anywhere in the window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { cmdEnde.Press(); });
@@ -132,7 +72,6 @@ frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     WireListing(*this);
     WireTrace(*this);
     WireHelp(*this);
-    WireView(*this);
     WireSheets(*this);
     WireControl(*this);
     WireCalls(*this);
@@ -175,8 +114,7 @@ void frmVelmoraq::ApplyOuterSize() {
 
 void frmVelmoraq::ApplyMenuZoom() {
     menuBar()->setFont(ui::ZoomedFont(menuBar()));
-    for (QMenu* menu : {mnuDatei, mnuBearbeiten, mnuNeueDaten, mnuAnsicht, mnuProgrammText,
-                        mnuAblauf, mnuTempo, mnuHilfe, mnuThemen, mnuProg})
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         menu->setFont(ui::ZoomedFont(menu));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "app/ProgramState.h"
@@ -8,7 +11,6 @@
 #include "ui/Pacer.h"
 
 #include <QMainWindow>
-#include <QMenu>
 #include <QString>
 #include <memory>
 
@@ -53,16 +55,9 @@ private:
     void Load(Files files);
 
     QWidget* const client;
-    QMenu* const mnuDatei;
-    QMenu* const mnuBearbeiten;
-    QMenu* const mnuNeueDaten;
-    QMenu* const mnuAnsicht;
-    QMenu* const mnuProgrammText;
-    QMenu* const mnuAblauf;
-    QMenu* const mnuTempo;
-    QMenu* const mnuHilfe;
-    QMenu* const mnuThemen;
-    QMenu* const mnuProg;
+    void Design();
+    void MakeMenus();
+    void Wire();
 
 public:
     // Controls, in their designed order.
@@ -101,7 +96,7 @@ public:
     ui::ControlArray<ui::Label> lblZeilennummer{QStringLiteral("lblZeilennummer"),
                                                 std::make_unique<ui::Label>(client)};
 
-    // Menus.
+    // Menus, made from the menu tables of the subsystems.
     ui::MenuItem menDatei;
     ui::MenuItem menDateiArbeitsblatt;
     ui::MenuItem menDateiProtokollSpeichern;
@@ -127,14 +122,14 @@ public:
     ui::MenuItem menAnsichtHoherKontrast;
     ui::MenuItem menAnsichtFestbreitenschrift;
     ui::MenuItem menProgrammText;
-    ui::ControlArray<ui::MenuItem> menProgrammTextSprache;
+    ui::ControlArray<ui::MenuItem> menProgrammTextSprache{QStringLiteral("menProgrammTextSprache")};
     ui::MenuItem menAblauf;
     ui::MenuItem menAblaufPause;
     ui::MenuItem menAblaufSchritt;
     ui::MenuItem menAblaufZurueck;
     ui::MenuItem menAblaufEnde;
     ui::MenuItem menAblaufTempo;
-    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe;
+    ui::ControlArray<ui::MenuItem> menAblaufTempoStufe{QStringLiteral("menAblaufTempoStufe")};
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calls/WireCalls.h"
 
+#include "app/RememberedSettings.h"
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "calls/CallsWindow.h"
@@ -8,6 +12,10 @@
 
 #include <QAction>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+using F = frmVelmoraq;
 
 namespace {
 
@@ -38,7 +46,7 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
 
 void menAblaufAbblenden_Click(frmVelmoraq& f) {
     DimPastTexts(f, !f.run.dim);
-    DimSetting.Save(f.run.dim);
+    remembered::DimPastTexts.Save(f.run.dim);
 }
 
 void DimPastTexts(frmVelmoraq& f, bool on) {
@@ -49,17 +57,28 @@ void DimPastTexts(frmVelmoraq& f, bool on) {
         ShowListingRows(f, f.run.stage);
 }
 
+MenuRows CallsMenuRows() {
+    return {{.item = &F::menAblaufAufrufe,
+             .in = &F::menAblauf,
+             .name = u"menAblaufAufrufe"_s,
+             .caption = u"&Aufrufe"_s,
+             .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+             .click = Handler(menAblaufAufrufe_Click),
+             .kind = Row::Check,
+             .separatorBefore = true},
+            {.item = &F::menAblaufAbblenden,
+             .in = &F::menAblauf,
+             .name = u"menAblaufAbblenden"_s,
+             .caption = u"Alte Werte abblenden"_s,
+             .click = Handler(menAblaufAbblenden_Click),
+             .kind = Row::Check}};
+}
+
 void WireCalls(frmVelmoraq& f) {
-    f.menAblaufAufrufe.SetCheckable(true);
-    f.menAblaufAufrufe.SetShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    f.menAblaufAufrufe.Click = [&f](int) { menAblaufAufrufe_Click(f); };
     // The key also closes the window when it has the keyboard.
     f.frmAufrufe->addAction(f.menAblaufAufrufe.action());
     QObject::connect(f.frmAufrufe, &calls::CallsWindow::Closed, &f,
                      [&f] { f.menAblaufAufrufe.SetChecked(false); });
-
-    f.menAblaufAbblenden.SetCheckable(true);
-    f.run.dim = DimSetting.Load();
+    f.run.dim = remembered::DimPastTexts.Load();
     f.menAblaufAbblenden.SetChecked(f.run.dim);
-    f.menAblaufAbblenden.Click = [&f](int) { menAblaufAbblenden_Click(f); };
 }

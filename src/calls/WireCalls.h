@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "ui/Settings.h"
-
-class frmVelmoraq;
+#include "app/MenuTable.h"
+#include "app/frmVelmoraq.h"
 
 // "Ab&lauf" → "&Aufrufe": opens the window "Aufrufe" or closes it.
 void menAblaufAufrufe_Click(frmVelmoraq& f);
@@ -12,7 +14,7 @@ void menAblaufAbblenden_Click(frmVelmoraq& f);
 // mark; the colours follow at once.
 void DimPastTexts(frmVelmoraq& f, bool on);
 
-// Remembered between starts.
-inline const ui::Setting<bool> DimSetting{"Ablauf/AlteWerteAbblenden", true};
-
+// The last items of "Ab&lauf", after a separator, one row each.
+MenuRows CallsMenuRows();
+// The window "Aufrufe" follows its item, and past texts are greyed as the user left them.
 void WireCalls(frmVelmoraq& f);

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "control/WireControl.h"
 
-#include "app/frmVelmoraq.h"
 #include "control/Review.h"
 #include "control/RunControl.h"
 #include "ui/MenuKeys.h"
@@ -8,46 +10,60 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+using F = frmVelmoraq;
 
-// Presenter remotes send Page Down and Page Up for the next and the previous slide, and "B" or
-// "." to blank the screen.
-void DesignRunMenu(frmVelmoraq& f) {
-    for (const auto& [item, name] : {std::pair{&f.menAblauf, "menAblauf"},
-                                     {&f.menAblaufPause, "menAblaufPause"},
-                                     {&f.menAblaufSchritt, "menAblaufSchritt"},
-                                     {&f.menAblaufZurueck, "menAblaufZurueck"},
-                                     {&f.menAblaufEnde, "menAblaufEnde"},
-                                     {&f.menAblaufTempo, "menAblaufTempo"}})
-        item->SetName(QString::fromLatin1(name));
-    // F1 in the menu opens the help topic on controlling a run.
-    f.menAblauf.HelpContextID = 140;
-    f.menAblaufTempo.HelpContextID = 140;
-    f.menAblaufPause.SetShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Pause),
-                                   QKeySequence(Qt::Key_B), QKeySequence(Qt::Key_Period)});
-    f.menAblaufSchritt.SetShortcuts({QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
-    f.menAblaufZurueck.SetShortcuts({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
-    f.menAblaufEnde.SetShortcuts({QKeySequence(Qt::CTRL | Qt::Key_End)});
-    for (int i = 0; i < static_cast<int>(Tempos.size()); ++i) {
-        if (i > 0)
-            f.menAblaufTempoStufe.Load(i);
-        auto& item = f.menAblaufTempoStufe[i];
-        item.SetCaption(QString::fromUtf8(Tempos[static_cast<std::size_t>(i)].caption));
-        item.SetVisible(true);
-        item.SetShortcuts({QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))});
-    }
+// F1 in the menu opens the help topic on controlling a run. Presenter remotes send Page Down
+// and Page Up for the next and the previous slide, and "B" or "." to blank the screen.
+MenuRows RunMenuRows() {
+    MenuRows rows = {{.item = &F::menAblauf,
+                      .name = u"menAblauf"_s,
+                      .caption = u"Ab&lauf"_s,
+                      .helpId = 140,
+                      .kind = Row::Submenu},
+                     {.item = &F::menAblaufPause,
+                      .in = &F::menAblauf,
+                      .name = u"menAblaufPause"_s,
+                      .caption = u"&Pause"_s,
+                      .keys = {Qt::Key_Space, Qt::Key_Pause, Qt::Key_B, Qt::Key_Period},
+                      .click = Handler(menAblaufPause_Click)},
+                     {.item = &F::menAblaufSchritt,
+                      .in = &F::menAblauf,
+                      .name = u"menAblaufSchritt"_s,
+                      .caption = u"&Nächster Schritt"_s,
+                      .keys = {Qt::Key_Right, Qt::Key_PageDown},
+                      .click = Handler(menAblaufSchritt_Click)},
+                     {.item = &F::menAblaufZurueck,
+                      .in = &F::menAblauf,
+                      .name = u"menAblaufZurueck"_s,
+                      .caption = u"Schritt &zurück"_s,
+                      .keys = {Qt::Key_Left, Qt::Key_PageUp},
+                      .click = Handler(menAblaufZurueck_Click)},
+                     {.item = &F::menAblaufEnde,
+                      .in = &F::menAblauf,
+                      .name = u"menAblaufEnde"_s,
+                      .caption = u"Bis zum &Ende"_s,
+                      .keys = {Qt::CTRL | Qt::Key_End},
+                      .click = Handler(menAblaufEnde_Click),
+                      .separatorBefore = true},
+                     {.item = &F::menAblaufTempo,
+                      .in = &F::menAblauf,
+                      .name = u"menAblaufTempo"_s,
+                      .caption = u"&Tempo"_s,
+                      .helpId = 140,
+                      .kind = Row::Submenu,
+                      .separatorBefore = true}};
+    for (std::size_t i = 0; i < Tempos.size(); ++i)
+        rows.push_back({.item = &F::menAblaufTempoStufe,
+                        .in = &F::menAblaufTempo,
+                        .caption = QString::fromUtf8(Tempos[i].caption),
+                        .keys = {Qt::CTRL | Qt::Key(Qt::Key_1 + int(i))},
+                        .click = menAblaufTempoStufe_Click});
+    return rows;
 }
 
-} // namespace
-
 void WireControl(frmVelmoraq& f) {
-    DesignRunMenu(f);
-    f.menAblaufPause.Click = [&f](int) { menAblaufPause_Click(f); };
-    f.menAblaufSchritt.Click = [&f](int) { menAblaufSchritt_Click(f); };
-    f.menAblaufZurueck.Click = [&f](int) { menAblaufZurueck_Click(f); };
-    f.menAblaufEnde.Click = [&f](int) { menAblaufEnde_Click(f); };
-    f.menAblaufTempoStufe.Click = [&f](int i) { menAblaufTempoStufe_Click(f, i); };
-
     QObject::connect(&f.run, &RunState::Started, &f, [&f] { RunStarted(f); });
     QObject::connect(&f.run, &RunState::Marked, &f, [&f](int z) { RunMarked(f, z); });
     QObject::connect(&f.run, &RunState::Finished, &f, [&f] { RunFinished(f); });

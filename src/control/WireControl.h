@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-class frmVelmoraq;
+#include "app/MenuTable.h"
+#include "app/frmVelmoraq.h"
 
-// Gives the menu "Ab&lauf" its keys and tempo choices, connects its items to their handlers
-// and lets the run control follow the run and its pacer.
+// The items of "Ab&lauf" up to the tempos, one row each, in menu order.
+MenuRows RunMenuRows();
+// Lets the run control follow the run and its pacer, with the keys of its items.
 void WireControl(frmVelmoraq& f);

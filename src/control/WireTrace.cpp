@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "control/WireTrace.h"
 
 #include "app/frmVelmoraq.h"
@@ -10,7 +13,6 @@ void WireTrace(frmVelmoraq& f) {
     f.cmdWeiter.Click = [&f] { cmdWeiter_Click(f); };
     f.chkEinzel.Click = [&f](int) { chkEinzel_Click(f); };
     f.cmdSort.Click = [&f] { cmdSort_Click(f); };
-    f.menBearbeitenSortieren.Click = [&f](int) { menBearbeitenSortieren_Click(f); };
 
     // Wired before every other view of the run, so they find the window up to date.
     QObject::connect(&f.run, &RunState::Marked, &f, [&f](int z) {

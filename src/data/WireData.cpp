@@ -1,21 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "data/WireData.h"
 
-#include "app/frmVelmoraq.h"
+#include "control/SortRun.h"
 #include "data/ManualEntry.h"
 #include "data/Presets.h"
 #include "data/Shuffle.h"
 #include "data/SortednessTest.h"
 
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+using F = frmVelmoraq;
+
+MenuRows DataMenuRows() {
+    return {{.item = &F::menBearbeiten,
+             .name = u"menBearbeiten"_s,
+             .caption = u"&Bearbeiten"_s,
+             .kind = Row::Submenu},
+            {.item = &F::menBearbeitenNeueDaten,
+             .in = &F::menBearbeiten,
+             .name = u"menBearbeitenNeueDaten"_s,
+             .caption = u"&NeueDaten"_s,
+             .kind = Row::Submenu},
+            {.item = &F::menBearbeitenNeuErzeugen,
+             .in = &F::menBearbeitenNeueDaten,
+             .name = u"menBearbeitenNeuErzeugen"_s,
+             .caption = u"&Neu erzeugen"_s,
+             .click = Handler(menBearbeitenNeuErzeugen_Click)},
+            {.item = &F::menBearbeitenGuenstigeDaten,
+             .in = &F::menBearbeitenNeueDaten,
+             .name = u"menBearbeitenGuenstigeDaten"_s,
+             .caption = u"&Günstige Daten"_s,
+             .click = Handler(menBearbeitenGuenstigeDaten_Click)},
+            {.item = &F::menBearbeitenUnGuenstigeDaten,
+             .in = &F::menBearbeitenNeueDaten,
+             .name = u"menBearbeitenUnGuenstigeDaten"_s,
+             .caption = u"&Ungünstige Daten"_s,
+             .click = Handler(menBearbeitenUnGuenstigeDaten_Click)},
+            {.item = &F::menBearbeitenSchlechtesterFall,
+             .in = &F::menBearbeitenNeueDaten,
+             .name = u"menBearbeitenSchlechtesterFall"_s,
+             .caption = u"&Schlechtester Fall"_s,
+             .click = Handler(menBearbeitenSchlechtesterFall_Click)},
+            {.item = &F::menBearbeitenSortieren,
+             .in = &F::menBearbeiten,
+             .name = u"menBearbeitenSortieren"_s,
+             .caption = u"&Sortieren"_s,
+             .click = Handler(menBearbeitenSortieren_Click)},
+            {.item = &F::menBearbeitenFreigeben,
+             .in = &F::menBearbeiten,
+             .name = u"menBearbeitenFreigeben"_s,
+             .caption = u"&Eingabe Freigabe"_s,
+             .click = Handler(menBearbeitenFreigeben_Click)}};
+}
+
 void WireData(frmVelmoraq& f) {
     f.cmdNeu.Click = [&f] { cmdNeu_Click(f); };
-    f.menBearbeitenNeuErzeugen.Click = [&f](int) { menBearbeitenNeuErzeugen_Click(f); };
-    f.menBearbeitenGuenstigeDaten.Click = [&f](int) { menBearbeitenGuenstigeDaten_Click(f); };
-    f.menBearbeitenUnGuenstigeDaten.Click = [&f](int) { menBearbeitenUnGuenstigeDaten_Click(f); };
-    f.menBearbeitenSchlechtesterFall.Click = [&f](int) { menBearbeitenSchlechtesterFall_Click(f); };
     f.cmdTest.Click = [&f] { cmdTest_Click(f); };
 
     f.chkFreigabe.Click = [&f](int) { chkFreigabe_Click(f); };
-    f.menBearbeitenFreigeben.Click = [&f](int) { menBearbeitenFreigeben_Click(f); };
     f.txtElement.KeyPress = [&f](int i, int& keyAscii) { txtElement_KeyPress(f, i, keyAscii); };
     f.txtElement.GotFocus = [&f](int i) { txtElement_GotFocus(f, i); };
     f.txtElement.Change = [&f](int i) { txtElement_Change(f, i); };

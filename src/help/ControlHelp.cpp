@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "help/ControlHelp.h"
 
 #include "app/frmVelmoraq.h"
@@ -21,9 +24,6 @@ void ShowControlHelp(frmVelmoraq& f, int helpId) {
 } // namespace
 
 void WireControlHelp(frmVelmoraq& f) {
-    auto* help =
-        new ui::ContextHelp(f, {&f.menDatei, &f.menBearbeiten, &f.menBearbeitenNeueDaten,
-                                &f.menAnsicht, &f.menProgrammText, &f.menAblauf, &f.menAblaufTempo,
-                                &f.menHilfe, &f.menHilfeThemen, &f.menHilfeProg});
+    auto* help = new ui::ContextHelp(f);
     help->ShowHelp = [&f](int helpId) { ShowControlHelp(f, helpId); };
 }

@@ -1,7 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-class frmVelmoraq;
+#include "app/MenuTable.h"
+#include "app/frmVelmoraq.h"
 
-// The "&?" menu, What's-This help and F1 on the controls, and the help window behind
-// the help dialog cdlHelp.
+// The items of the "&?" menu, one row each, in menu order.
+MenuRows HelpMenuRows();
+// What's-This help and F1 on the controls, and the help window behind the help dialog
+// cdlHelp.
 void WireHelp(frmVelmoraq& f);

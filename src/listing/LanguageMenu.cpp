@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "listing/LanguageMenu.h"
 
 #include "app/frmVelmoraq.h"
@@ -7,6 +10,9 @@
 #include "ui/ScrollingMenu.h"
 
 #include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
 
 namespace {
 
@@ -54,8 +60,19 @@ void menProgrammTextSprache_Click(frmVelmoraq& f, int Index) {
     ShowPivotRow(f);
 }
 
+// The start-up adds an item for each language file found.
+MenuRows ListingMenuRows() {
+    return {{.item = &frmVelmoraq::menProgrammText,
+             .name = u"menProgrammText"_s,
+             .caption = u"&Programmtext"_s,
+             .kind = Row::Submenu},
+            {.item = &frmVelmoraq::menProgrammTextSprache,
+             .in = &frmVelmoraq::menProgrammText,
+             .caption = u"Allgemein"_s,
+             .click = menProgrammTextSprache_Click}};
+}
+
 void WireListing(frmVelmoraq& f) {
-    f.menProgrammTextSprache.Click = [&f](int index) { menProgrammTextSprache_Click(f, index); };
     // A folder may hold thousands of language files.
     ui::LetMenuScroll(f.menProgrammText);
 }

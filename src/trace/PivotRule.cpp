@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "trace/PivotRule.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -8,10 +11,9 @@ const std::array<PivotRuleNames, 5>& PivotRules() {
     static const std::array<PivotRuleNames, 5> rules{{
         {PivotRule::Middle, u"&Mitte"_s, u"Mitte"_s, u"Mitte"_s, u"mitte"_s},
         {PivotRule::First, u"&Erstes Element"_s, u"Erstes Element"_s, u"Erstes"_s, u"erstes"_s},
-        {PivotRule::Last, u"&Letztes Element"_s, u"Letztes Element"_s, u"Letztes"_s,
-         u"letztes"_s},
-        {PivotRule::MedianOfThree, u"Me&dian aus drei"_s, u"Median aus drei"_s,
-         u"Median aus 3"_s, u"median3"_s},
+        {PivotRule::Last, u"&Letztes Element"_s, u"Letztes Element"_s, u"Letztes"_s, u"letztes"_s},
+        {PivotRule::MedianOfThree, u"Me&dian aus drei"_s, u"Median aus drei"_s, u"Median aus 3"_s,
+         u"median3"_s},
         {PivotRule::Random, u"&Zufällig"_s, u"Zufällig"_s, u"Zufall"_s, u"zufall"_s},
     }};
     return rules;

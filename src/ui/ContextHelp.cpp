@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/ContextHelp.h"
 
 #include "ui/Controls.h"
@@ -23,8 +26,7 @@ void CloseMenus() {
 
 } // namespace
 
-ContextHelp::ContextHelp(QWidget& window, std::vector<const MenuItem*> menus)
-    : QObject(&window), window_(window), menus_(std::move(menus)) {
+ContextHelp::ContextHelp(QWidget& window) : QObject(&window), window_(window) {
     qApp->installEventFilter(this);
 }
 
@@ -41,10 +43,7 @@ bool ContextHelp::BelongsToWindow(const QObject* object) const {
 }
 
 int ContextHelp::MenuHelpID(const QMenu& menu) const {
-    for (const MenuItem* item : menus_)
-        if (item->action() == menu.menuAction())
-            return item->HelpContextID;
-    return 0;
+    return MenuItem::HelpContextIDOf(*menu.menuAction());
 }
 
 void ContextHelp::EnterWhatsThisMode() {

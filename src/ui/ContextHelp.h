@@ -1,16 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QObject>
 #include <functional>
-#include <vector>
 
 class QKeyEvent;
 class QMenu;
 class QWidget;
 
 namespace ui {
-
-class MenuItem;
 
 // Help on a window's controls: in What's-This mode a click on a control with a help number
 // asks for its topic (a control without one opens nothing and ends the mode); F1 asks for
@@ -20,8 +20,8 @@ class ContextHelp : public QObject {
     Q_OBJECT
 
 public:
-    // `menus` are the items that open the window's menus, with their help numbers.
-    ContextHelp(QWidget& window, std::vector<const MenuItem*> menus);
+    // An open menu has the help number of the item that opens it.
+    explicit ContextHelp(QWidget& window);
     ~ContextHelp() override;
 
     std::function<void(int helpId)> ShowHelp;
@@ -40,7 +40,6 @@ private:
     void Show(int helpId);
 
     QWidget& window_;
-    std::vector<const MenuItem*> menus_;
 };
 
 } // namespace ui

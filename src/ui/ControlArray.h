@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -22,9 +25,11 @@ template <HasHandlers T> struct ArrayHandlers<T> : T::Handlers {};
 template <class T> class ControlArray : public ArrayHandlers<T> {
 public:
     // Item i is named `name`_i, so tests and accessibility tools find it.
-    ControlArray(QString name, std::unique_ptr<T> first) : name_(std::move(name)) {
+    ControlArray(QString name, std::unique_ptr<T> first) : ControlArray(std::move(name)) {
         Add(std::move(first));
     }
+    // An array whose item 0 is added later, as a menu table does.
+    explicit ControlArray(QString name) : name_(std::move(name)) {}
 
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;

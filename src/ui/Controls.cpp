@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Controls.h"
 
 #include "ui/Colour.h"
@@ -27,6 +30,8 @@ namespace {
 // rows of every shipped language fit the code column at every zoom.
 const char* const MonospacedFamily = "DejaVu Sans Mono";
 constexpr int MonospacedStretch = 75;
+
+const char* const HelpContextProperty = "HelpContextID";
 
 Qt::Alignment ToQt(Align alignment) {
     switch (alignment) {
@@ -553,10 +558,18 @@ void CommandButton::Press() {
 
 // ---- MenuItem -----------------------------------------------------------
 
-MenuItem::MenuItem(QWidget* container, const QString& caption)
-    : container_(container), action_(new QAction(caption, container)) {
-    container->addAction(action_);
+MenuItem::MenuItem() {
     CallHandlersOf(*this);
+}
+
+MenuItem::MenuItem(QWidget* container, const QString& caption) : MenuItem() {
+    Make(container, caption);
+}
+
+void MenuItem::Make(QWidget* container, const QString& caption) {
+    container_ = container;
+    action_ = new QAction(caption, container);
+    container->addAction(action_);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         // The check mark is the program's to set, not the menu's to toggle.
         action_->setChecked(checked_);
@@ -565,14 +578,24 @@ MenuItem::MenuItem(QWidget* container, const QString& caption)
     });
 }
 
-MenuItem::MenuItem(QWidget* container, QMenu* submenu)
-    : container_(container), action_(submenu->menuAction()) {
+void MenuItem::MakeSubmenu(QWidget* container, QMenu* submenu) {
+    container_ = container;
+    action_ = submenu->menuAction();
     container->addAction(action_);
-    CallHandlersOf(*this);
 }
 
 void MenuItem::SetName(const QString& name) {
     action_->setObjectName(name);
+}
+
+int MenuItem::HelpContextID() const {
+    return HelpContextIDOf(*action_);
+}
+void MenuItem::SetHelpContextID(int id) {
+    action_->setProperty(HelpContextProperty, id);
+}
+int MenuItem::HelpContextIDOf(const QAction& action) {
+    return action.property(HelpContextProperty).toInt();
 }
 
 QString MenuItem::Caption() const {
@@ -619,7 +642,7 @@ void MenuItem::SetShortcuts(const QList<QKeySequence>& keys) {
 
 std::unique_ptr<MenuItem> MenuItem::Clone() const {
     auto copy = std::make_unique<MenuItem>(container_, Caption());
-    copy->HelpContextID = HelpContextID;
+    copy->SetHelpContextID(HelpContextID());
     copy->SetEnabled(Enabled());
     copy->SetVisible(false);
     return copy;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QKeySequence>
@@ -239,17 +242,23 @@ private:
 class MenuItem : public ClickHandler, public HandledBy<ClickHandler> {
 public:
     using Handlers = ClickHandler;
+    // An item of a window's menu table, made by Make or MakeSubmenu before any other use.
+    MenuItem();
     // `container` is the menu bar or the menu that holds the item.
     MenuItem(QWidget* container, const QString& caption);
+    void Make(QWidget* container, const QString& caption);
     // An item that opens a submenu.
-    MenuItem(QWidget* container, QMenu* submenu);
+    void MakeSubmenu(QWidget* container, QMenu* submenu);
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
     QAction* action() const { return action_; }
     void SetName(const QString& name);
     int Index = 0;
-    int HelpContextID = 0;
+    // The help number of an item, kept with its action, so that an open menu finds its own.
+    int HelpContextID() const;
+    void SetHelpContextID(int id);
+    static int HelpContextIDOf(const QAction& action);
 
     QString Caption() const;
     void SetCaption(const QString& caption);
@@ -270,7 +279,7 @@ public:
     std::unique_ptr<MenuItem> Clone() const;
 
 private:
-    QWidget* container_;
+    QWidget* container_ = nullptr;
     QPointer<QAction> action_;
     bool checked_ = false;
     bool checkable_ = false;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Settings.h"
 
 #include "common/FileKind.h"
@@ -116,7 +119,8 @@ void StoreSetting(const char* key, const QVariant& value) {
 }
 
 void SetSettingsFolder(const QString& folder) {
-    TheStore() = Store{folder};
+    TheStore() = Store();
+    TheStore().folder = folder;
 }
 
 } // namespace ui

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/CodeFont.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -24,5 +27,5 @@ void ShowCodeFont(frmVelmoraq& f, bool monospaced) {
 void menAnsichtFestbreitenschrift_Click(frmVelmoraq& f) {
     const bool monospaced = !f.menAnsichtFestbreitenschrift.Checked();
     ShowCodeFont(f, monospaced);
-    view::CodeFontSetting.Save(monospaced);
+    remembered::CodeFont.Save(monospaced);
 }

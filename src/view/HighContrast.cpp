@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/HighContrast.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -39,5 +42,5 @@ void ShowHighContrast(frmVelmoraq& f, bool high) {
 void menAnsichtHoherKontrast_Click(frmVelmoraq& f) {
     const bool high = !f.menAnsichtHoherKontrast.Checked();
     ShowHighContrast(f, high);
-    view::HighContrastSetting.Save(high);
+    remembered::HighContrast.Save(high);
 }

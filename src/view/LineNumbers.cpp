@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/LineNumbers.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
-#include "view/ViewSettings.h"
 
 namespace {
 
@@ -45,5 +48,5 @@ void ShowLineNumbers(frmVelmoraq& f, bool shown) {
 void menAnsichtZeilennummern_Click(frmVelmoraq& f) {
     const bool shown = !f.menAnsichtZeilennummern.Checked();
     ShowLineNumbers(f, shown);
-    view::LineNumbersSetting.Save(shown);
+    remembered::LineNumbers.Save(shown);
 }

@@ -1,37 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/WireView.h"
 
-#include "app/frmVelmoraq.h"
+#include "app/RememberedSettings.h"
 #include "view/Accessibility.h"
 #include "view/CodeFont.h"
 #include "view/HighContrast.h"
 #include "view/LineNumbers.h"
-#include "view/ViewSettings.h"
 #include "view/Zoom.h"
 
-void WireView(frmVelmoraq& f) {
-    f.menAnsichtVergroessern.Click = [&f](int) { menAnsichtVergroessern_Click(f); };
-    f.menAnsichtVerkleinern.Click = [&f](int) { menAnsichtVerkleinern_Click(f); };
-    f.menAnsichtNormalgroesse.Click = [&f](int) { menAnsichtNormalgroesse_Click(f); };
-    f.menAnsichtZoom100.Click = [&f](int) { menAnsichtZoom_Click(f, 100); };
-    f.menAnsichtZoom125.Click = [&f](int) { menAnsichtZoom_Click(f, 125); };
-    f.menAnsichtZoom150.Click = [&f](int) { menAnsichtZoom_Click(f, 150); };
-    f.menAnsichtZoom175.Click = [&f](int) { menAnsichtZoom_Click(f, 175); };
-    f.menAnsichtZoom200.Click = [&f](int) { menAnsichtZoom_Click(f, 200); };
-    f.menAnsichtZeilennummern.Click = [&f](int) { menAnsichtZeilennummern_Click(f); };
-    f.menAnsichtHoherKontrast.Click = [&f](int) { menAnsichtHoherKontrast_Click(f); };
-    f.menAnsichtFestbreitenschrift.Click = [&f](int) { menAnsichtFestbreitenschrift_Click(f); };
-    for (ui::MenuItem* item :
-         {&f.menAnsichtZoom100, &f.menAnsichtZoom125, &f.menAnsichtZoom150, &f.menAnsichtZoom175,
-          &f.menAnsichtZoom200, &f.menAnsichtZeilennummern, &f.menAnsichtHoherKontrast,
-          &f.menAnsichtFestbreitenschrift})
-        item->SetCheckable(true);
+using namespace Qt::Literals::StringLiterals;
+using Row = MenuRow;
+using F = frmVelmoraq;
+
+MenuRows ViewMenuRows() {
+    MenuRows rows = {{.item = &F::menAnsicht,
+                      .name = u"menAnsicht"_s,
+                      .caption = u"&Ansicht"_s,
+                      .helpId = 120,
+                      .kind = Row::Submenu},
+                     {.item = &F::menAnsichtVergroessern,
+                      .in = &F::menAnsicht,
+                      .name = u"menAnsichtVergroessern"_s,
+                      .caption = u"Vergrößern"_s,
+                      .keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                      .click = Handler(menAnsichtVergroessern_Click)},
+                     {.item = &F::menAnsichtVerkleinern,
+                      .in = &F::menAnsicht,
+                      .name = u"menAnsichtVerkleinern"_s,
+                      .caption = u"Verkleinern"_s,
+                      .keys = {Qt::CTRL | Qt::Key_Minus},
+                      .click = Handler(menAnsichtVerkleinern_Click)},
+                     {.item = &F::menAnsichtNormalgroesse,
+                      .in = &F::menAnsicht,
+                      .name = u"menAnsichtNormalgroesse"_s,
+                      .caption = u"Normalgröße"_s,
+                      .keys = {Qt::CTRL | Qt::Key_0},
+                      .click = Handler(menAnsichtNormalgroesse_Click)}};
+    for (const ZoomStep& step : ZoomSteps)
+        rows.push_back(
+            {.item = step.item,
+             .in = &F::menAnsicht,
+             .name = u"menAnsichtZoom%1"_s.arg(step.percent),
+             .caption = u"%1 %"_s.arg(step.percent),
+             .click = [percent = step.percent](F& f, int) { menAnsichtZoom_Click(f, percent); },
+             .kind = Row::Check,
+             .separatorBefore = &step == &ZoomSteps.front()});
+    rows.push_back({.item = &F::menAnsichtZeilennummern,
+                    .in = &F::menAnsicht,
+                    .name = u"menAnsichtZeilennummern"_s,
+                    .caption = u"Zeilennummern"_s,
+                    .click = Handler(menAnsichtZeilennummern_Click),
+                    .kind = Row::Check,
+                    .separatorBefore = true});
+    rows.push_back({.item = &F::menAnsichtHoherKontrast,
+                    .in = &F::menAnsicht,
+                    .name = u"menAnsichtHoherKontrast"_s,
+                    .caption = u"Hoher Kontrast"_s,
+                    .click = Handler(menAnsichtHoherKontrast_Click),
+                    .kind = Row::Check});
+    rows.push_back({.item = &F::menAnsichtFestbreitenschrift,
+                    .in = &F::menAnsicht,
+                    .name = u"menAnsichtFestbreitenschrift"_s,
+                    .caption = u"Programmtext in Festbreitenschrift"_s,
+                    .click = Handler(menAnsichtFestbreitenschrift_Click),
+                    .kind = Row::Check});
+    return rows;
 }
 
 void StartView(frmVelmoraq& f) {
     NameForAssistiveTechnology(f);
     LoadLineNumbers(f);
-    ShowLineNumbers(f, view::LineNumbersSetting.Load());
-    ShowHighContrast(f, view::HighContrastSetting.Load());
-    ShowCodeFont(f, view::CodeFontSetting.Load());
+    ShowLineNumbers(f, remembered::LineNumbers.Load());
+    ShowHighContrast(f, remembered::HighContrast.Load());
+    ShowCodeFont(f, remembered::CodeFont.Load());
     RestoreZoom(f);
 }

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-class frmVelmoraq;
+#include "app/MenuTable.h"
+#include "app/frmVelmoraq.h"
 
-// Wires the "&Ansicht" menu.
-void WireView(frmVelmoraq& f);
+// The items of "&Ansicht", one row each, in menu order.
+MenuRows ViewMenuRows();
 // The view's part of start-up: names for assistive technology, the row numbers, and the
 // view as the user left it.
 void StartView(frmVelmoraq& f);

@@ -1,25 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/Zoom.h"
 
-#include "app/frmVelmoraq.h"
+#include "app/RememberedSettings.h"
 #include "ui/Presentation.h"
 #include "ui/Twips.h"
-#include "view/ViewSettings.h"
 
 #include <QScreen>
 #include <algorithm>
 
 namespace {
-
-struct StepItem {
-    int percent;
-    ui::MenuItem frmVelmoraq::*item;
-};
-
-constexpr StepItem StepItems[] = {{100, &frmVelmoraq::menAnsichtZoom100},
-                                  {125, &frmVelmoraq::menAnsichtZoom125},
-                                  {150, &frmVelmoraq::menAnsichtZoom150},
-                                  {175, &frmVelmoraq::menAnsichtZoom175},
-                                  {200, &frmVelmoraq::menAnsichtZoom200}};
 
 bool Fits(const frmVelmoraq& f, double zoom) {
     const QRect area = f.screen()->availableGeometry();
@@ -34,14 +25,14 @@ int CurrentPercent() {
 void UpdateZoomItems(frmVelmoraq& f) {
     const int current = CurrentPercent();
     bool larger = false;
-    for (const auto& [percent, item] : StepItems) {
+    for (const auto& [percent, item] : ZoomSteps) {
         const bool fits = Fits(f, percent / 100.0);
         (f.*item).SetEnabled(fits);
         (f.*item).SetChecked(percent == current);
         larger = larger || (fits && percent > current);
     }
     f.menAnsichtVergroessern.SetEnabled(larger);
-    f.menAnsichtVerkleinern.SetEnabled(current > ZoomSteps.front());
+    f.menAnsichtVerkleinern.SetEnabled(current > ZoomSteps.front().percent);
     f.menAnsichtNormalgroesse.SetEnabled(Fits(f, 1.0));
 }
 
@@ -60,16 +51,23 @@ void ShowZoomed(frmVelmoraq& f, double zoom) {
 
 } // namespace
 
+std::vector<int> ZoomPercents() {
+    std::vector<int> percents;
+    for (const auto& [percent, item] : ZoomSteps)
+        percents.push_back(percent);
+    return percents;
+}
+
 void menAnsichtZoom_Click(frmVelmoraq& f, int percent) {
     if (!Fits(f, percent / 100.0))
         return;
     ShowZoomed(f, percent / 100.0);
-    view::ZoomSetting.Save(percent);
+    remembered::Zoom.Save(percent);
 }
 
 void menAnsichtVergroessern_Click(frmVelmoraq& f) {
     const int current = CurrentPercent();
-    for (int percent : ZoomSteps)
+    for (const auto& [percent, item] : ZoomSteps)
         if (percent > current && Fits(f, percent / 100.0))
             return menAnsichtZoom_Click(f, percent);
 }
@@ -77,8 +75,8 @@ void menAnsichtVergroessern_Click(frmVelmoraq& f) {
 void menAnsichtVerkleinern_Click(frmVelmoraq& f) {
     const int current = CurrentPercent();
     for (auto step = ZoomSteps.rbegin(); step != ZoomSteps.rend(); ++step)
-        if (*step < current)
-            return menAnsichtZoom_Click(f, *step);
+        if (step->percent < current)
+            return menAnsichtZoom_Click(f, step->percent);
 }
 
 void menAnsichtNormalgroesse_Click(frmVelmoraq& f) {
@@ -86,9 +84,9 @@ void menAnsichtNormalgroesse_Click(frmVelmoraq& f) {
 }
 
 void RestoreZoom(frmVelmoraq& f) {
-    const int remembered = view::ZoomSetting.Load();
-    int zoom = ZoomSteps.front();
-    for (int percent : ZoomSteps)
+    const int remembered = remembered::Zoom.Load();
+    int zoom = ZoomSteps.front().percent;
+    for (const auto& [percent, item] : ZoomSteps)
         if (percent <= remembered && Fits(f, percent / 100.0))
             zoom = percent;
     ui::SetZoom(zoom / 100.0);
@@ -102,7 +100,7 @@ bool ZoomToFitScaledScreen(frmVelmoraq& f) {
         return false;
     const double scale = f.screen()->devicePixelRatio();
     double zoom = 1.0 / scale;
-    for (int percent : ZoomSteps) {
+    for (const auto& [percent, item] : ZoomSteps) {
         const double candidate = percent / 100.0 / scale;
         if (candidate < 1.0 && Fits(f, candidate))
             zoom = std::max(zoom, candidate);

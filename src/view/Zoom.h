@@ -1,11 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
+#include "app/frmVelmoraq.h"
+
 #include <array>
+#include <vector>
 
-class frmVelmoraq;
-
-// The zoom steps of the view menu, in percent of the designed size.
-inline constexpr std::array<int, 5> ZoomSteps{100, 125, 150, 175, 200};
+// The zoom steps of the view menu, in percent of the designed size, with their items.
+struct ZoomStep {
+    int percent;
+    ui::MenuItem frmVelmoraq::*item;
+};
+inline constexpr std::array<ZoomStep, 5> ZoomSteps{{{100, &frmVelmoraq::menAnsichtZoom100},
+                                                    {125, &frmVelmoraq::menAnsichtZoom125},
+                                                    {150, &frmVelmoraq::menAnsichtZoom150},
+                                                    {175, &frmVelmoraq::menAnsichtZoom175},
+                                                    {200, &frmVelmoraq::menAnsichtZoom200}}};
+std::vector<int> ZoomPercents();
 
 // One step larger or smaller, or back to the designed size; a step whose window would not
 // fit the screen's available area is not offered.

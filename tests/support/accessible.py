@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a running program shows, read through its accessibility tree (AT-SPI).
 
   accessible.py menu APP MENU   the items of menu MENU of application APP, one a line,

@@ -34,6 +34,64 @@ fail() {
     exit 1
 }
 
+# The main window's title as a pattern, for the version CTest passes in VELMORAQ_VERSION.
+main_window_title() {
+    local version=${VELMORAQ_VERSION:?VELMORAQ_VERSION is not set (CTest sets it)}
+    printf '^Velmoraq Version %s$' "${version//./\\.}"
+}
+
+# Runs the command every 0.1 s until it succeeds; returns 1 if it has not within the seconds
+# given. The scripts wait so for the state they expect next, never a fixed time.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# True when two shots of a window (the one under test, `window`, unless given), 0.2 s apart,
+# are the same: it is drawn and nothing in it moves.
+window_is_still() {
+    local id=${1:-$window} first second
+    first=$(import -window "$id" rgb:- 2>/dev/null | md5sum; exit "${PIPESTATUS[0]}") ||
+        return 1
+    sleep 0.2
+    second=$(import -window "$id" rgb:- 2>/dev/null | md5sum; exit "${PIPESTATUS[0]}") ||
+        return 1
+    [ "$first" = "$second" ]
+}
+
+# The tops of the highlighted listing rows in a shot of the window: yellow runs in a
+# one-pixel strip at the left edge of the code column, below the element row.
+highlighted_rows() {
+    convert "$1" -crop 1x600+72+130 +repage -fill black +opaque "#FFFF00" \
+        -fill white -opaque "#FFFF00" txt:- |
+        awk -F'[,:]' '/#FFFFFF/ { y = $2; if (y != last + 1) printf "%d ", y + 130; last = y }'
+}
+
+# True when a window whose name matches the pattern is visible.
+window_shown() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+window_gone() {
+    ! window_shown "$1"
+}
+
+# True when a menu of the program under test is open: its popup is one more visible window of
+# the program's class than `windows_before`.
+menu_is_open() {
+    [ "$(xdotool search --onlyvisible --class velmoraq 2>/dev/null | wc -l)" -gt "$windows_before" ]
+}
+
+# Presses the keys that open a menu (e.g. alt+p) and waits until it is open.
+open_menu() {
+    windows_before=$(xdotool search --onlyvisible --class velmoraq 2>/dev/null | wc -l)
+    xdotool key "$1"
+    wait_until 5 menu_is_open || fail "$1 opened no menu"
+}
+
 # Prints the id of the first visible window whose name matches the pattern, once there is
 # one; nothing if none appears within the seconds given (20 unless given).
 wait_for_window() {
@@ -51,7 +109,7 @@ start_program() {
     fi
     "$@" &
     pid=$!
-    window=$(wait_for_window '^Velmoraq Version 2\.1$' "$seconds")
+    window=$(wait_for_window "$(main_window_title)" "$seconds")
     [ -n "$window" ] || fail "the window did not appear within $seconds s"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }

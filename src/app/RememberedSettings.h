@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/Settings.h"
+#include "view/Zoom.h"
+
+// Every value the program remembers between starts, with its key in the settings file, its
+// default and the values it may take. The tempo is remembered with its table, in
+// control/RunControl.h.
+namespace remembered {
+
+inline const ui::Setting<int> Zoom{"Ansicht/Zoom", 100, ZoomPercents()};
+inline const ui::Setting<bool> LineNumbers{"Ansicht/Zeilennummern", true};
+inline const ui::Setting<bool> HighContrast{"Ansicht/HoherKontrast", false};
+inline const ui::Setting<bool> CodeFont{"Ansicht/Festbreitenschrift", false};
+inline const ui::Setting<bool> DimPastTexts{"Ablauf/AlteWerteAbblenden", true};
+
+} // namespace remembered
