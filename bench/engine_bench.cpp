@@ -4,10 +4,11 @@
 // Measures the headless engine, counting only, against std::sort with a counting comparator on
 // the same numbers:
 //   (e) runs per second over 15 random numbers, for each pivot rule;
-//   (f) one run over 100,000 random numbers: its wall time and the peak memory of a process
-//       that does nothing else.
+//   (f) one run over 100,000 random numbers: its wall and CPU time and the peak memory of a
+//       process that does nothing else.
+// CPU times stand beside the wall times: on a busy machine they say more.
 // Called as "engine_bench --one-run engine|sort N" it is that process: it sorts N numbers once
-// and prints "seconds comparisons swaps".
+// and prints "wall-seconds cpu-seconds comparisons swaps".
 #include "trace/Solve.h"
 
 #include <sys/resource.h>
@@ -20,9 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,13 @@ constexpr int ManyNumbers = 100000;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time this process has used.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 Numbers RandomNumbers(std::mt19937& random, int count, std::int32_t largest) {
@@ -70,18 +78,40 @@ Cost StdSort(Numbers numbers) {
     return cost;
 }
 
-// Sorts every set of numbers over and over for about a second; returns sorts per second and
-// the mean comparisons of one sort.
-template <class Sort> std::pair<double, double> Rate(const std::vector<Numbers>& sets, Sort sort) {
+// Wall time and CPU time of a stretch of work.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch {
+public:
+    Times Elapsed() const { return {Seconds(Clock::now() - wall_), CpuSeconds() - cpu_}; }
+
+private:
+    Clock::time_point wall_ = Clock::now();
+    double cpu_ = CpuSeconds();
+};
+
+struct Rate {
+    double perSecond = 0;
+    double perCpuSecond = 0;
+    double comparisons = 0;
+};
+
+// Sorts every set of numbers over and over for a second of CPU time; returns sorts per second
+// of wall time and of CPU time, and the mean comparisons of one sort.
+template <class Sort> Rate RateOf(const std::vector<Numbers>& sets, Sort sort) {
     long runs = 0;
     long comparisons = 0;
-    const auto start = Clock::now();
+    const Stopwatch watch;
     do {
         for (const Numbers& numbers : sets)
             comparisons += sort(numbers).comparisons;
         runs += static_cast<long>(sets.size());
-    } while (Clock::now() - start < std::chrono::seconds(1));
-    return {runs / Seconds(Clock::now() - start), static_cast<double>(comparisons) / runs};
+    } while (watch.Elapsed().cpu < 1);
+    const Times took = watch.Elapsed();
+    return {runs / took.wall, runs / took.cpu, static_cast<double>(comparisons) / runs};
 }
 
 void MeasureRates() {
@@ -89,36 +119,36 @@ void MeasureRates() {
     std::vector<Numbers> sets;
     for (int k = 0; k < 1000; ++k)
         sets.push_back(RandomNumbers(random, 15, 999));
-    const auto [sortRate, sortComparisons] = Rate(sets, StdSort);
-    std::printf("(e) 15 random numbers, counting only; %zu sets, each sorted for about 1 s:\n",
+    const Rate sort = RateOf(sets, StdSort);
+    std::printf("(e) 15 random numbers, counting only; %zu sets, sorted for 1 s of CPU each:\n",
                 sets.size());
-    std::printf("    std::sort:       %10.0f runs/s, %5.1f comparisons a run\n", sortRate,
-                sortComparisons);
+    std::printf("    std::sort:        %9.0f runs/s, %9.0f runs/CPU-s, %5.1f comparisons a run\n",
+                sort.perSecond, sort.perCpuSecond, sort.comparisons);
     for (const trace::PivotRuleNames& names : trace::PivotRules()) {
-        const auto [rate, comparisons] = Rate(
+        const Rate engine = RateOf(
             sets, [&names](const Numbers& numbers) { return EngineSort(numbers, names.rule); });
-        std::printf("    engine, %-16s %9.0f runs/s, %5.1f comparisons a run; std::sort is %.1f "
-                    "times as fast\n",
-                    (names.key.toStdString() + ':').c_str(), rate, comparisons, sortRate / rate);
+        std::printf("    engine, %-9s %9.0f runs/s, %9.0f runs/CPU-s, %5.1f comparisons a run; "
+                    "std::sort / engine per CPU-s: %.0f\n",
+                    (names.key.toStdString() + ':').c_str(), engine.perSecond, engine.perCpuSecond,
+                    engine.comparisons, sort.perCpuSecond / engine.perCpuSecond);
     }
 }
 
-// The child: one sort of `count` random numbers; prints its time and counts.
+// The child: one sort of `count` random numbers; prints its times and counts.
 int OneRun(const std::string& what, int count) {
     std::mt19937 random(Seed);
     const Numbers numbers = RandomNumbers(random, count, 999999);
-    const auto start = Clock::now();
+    const Stopwatch watch;
     const Cost cost =
         what == "engine" ? EngineSort(numbers, trace::PivotRule::Middle) : StdSort(numbers);
-    const double seconds = Seconds(Clock::now() - start);
-    std::printf("%.6f %ld %ld\n", seconds, cost.comparisons, cost.swaps);
+    const Times took = watch.Elapsed();
+    std::printf("%.6f %.6f %ld %ld\n", took.wall, took.cpu, cost.comparisons, cost.swaps);
     return 0;
 }
 
 struct ChildResult {
-    double seconds = 0;
-    long comparisons = 0;
-    long swaps = 0;
+    Times took;
+    Cost cost;
     long peakKilobytes = 0;
 };
 
@@ -146,13 +176,13 @@ ChildResult RunChild(const char* self, const char* what) {
     close(out[1]);
     ChildResult result;
     FILE* printed = fdopen(out[0], "r");
-    const int fields =
-        std::fscanf(printed, "%lf %ld %ld", &result.seconds, &result.comparisons, &result.swaps);
+    const int fields = std::fscanf(printed, "%lf %lf %ld %ld", &result.took.wall, &result.took.cpu,
+                                   &result.cost.comparisons, &result.cost.swaps);
     std::fclose(printed);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (fields != 3 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (fields != 4 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "the run of %s in its own process failed\n", what);
         std::exit(1);
     }
@@ -165,14 +195,15 @@ void MeasureOneLargeRun(const char* self) {
     const ChildResult sort = RunChild(self, "sort");
     std::printf("(f) one run over %d random numbers, counting only, pivot rule middle:\n",
                 ManyNumbers);
-    std::printf("    engine:    %.3f s wall time (goal < 0.5 s), %.1f MB peak memory of its "
-                "process (goal < 50 MB); %ld comparisons, %ld swaps\n",
-                engine.seconds, engine.peakKilobytes / 1024.0, engine.comparisons, engine.swaps);
-    std::printf("    std::sort: %.3f s wall time, %.1f MB peak memory of its process; %ld "
-                "comparisons\n",
-                sort.seconds, sort.peakKilobytes / 1024.0, sort.comparisons);
-    std::printf("    ratio engine / std::sort: %.1f in time, %.2f in memory\n",
-                engine.seconds / sort.seconds,
+    std::printf("    engine:    %.3f s wall time, %.3f s CPU (goal < 0.5 s), %.1f MB peak memory "
+                "of its process (goal < 50 MB); %ld comparisons, %ld swaps\n",
+                engine.took.wall, engine.took.cpu, engine.peakKilobytes / 1024.0,
+                engine.cost.comparisons, engine.cost.swaps);
+    std::printf("    std::sort: %.3f s wall time, %.3f s CPU, %.1f MB peak memory of its process; "
+                "%ld comparisons\n",
+                sort.took.wall, sort.took.cpu, sort.peakKilobytes / 1024.0, sort.cost.comparisons);
+    std::printf("    ratio engine / std::sort: %.1f in wall time, %.1f in CPU, %.2f in memory\n",
+                engine.took.wall / sort.took.wall, engine.took.cpu / sort.took.cpu,
                 static_cast<double>(engine.peakKilobytes) / sort.peakKilobytes);
 }
 
