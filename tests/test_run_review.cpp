@@ -283,6 +283,49 @@ private slots:
         QVERIFY(std::is_sorted(f.Daten.begin(), f.Daten.end()));
     }
 
+    // Paused at each marking of a whole run in turn, the first "Schritt zurück" shows the
+    // marking before the one on screen, exactly as the window showed it then.
+    void firstStepBackAfterEveryPause_data() {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<bool>("einzel");
+        QTest::addColumn<int>("rule");
+        QTest::newRow("favourable, single steps")
+            << Favourable << true << static_cast<int>(trace::PivotRule::Middle);
+        QTest::newRow("unfavourable, first element")
+            << Unfavourable << false << static_cast<int>(trace::PivotRule::First);
+    }
+
+    void firstStepBackAfterEveryPause() {
+        QFETCH(Numbers, numbers);
+        QFETCH(bool, einzel);
+        QFETCH(int, rule);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowNumbers(f, numbers);
+        f.chkEinzel.SetValue(einzel ? 1 : 0);
+        f.Pivot = static_cast<trace::PivotRule>(rule);
+        Recorded recorded;
+        Record(f, recorded);
+        ObserveTrace(f, {.Marked = [&f](int) { Choose(f.menAblaufPause); }});
+        cmdSort_Click(f);
+        int pauses = 0;
+        while (f.run.Running) {
+            QVERIFY(f.pacer.Paused());
+            const int onScreen = static_cast<int>(recorded.views.size()) - 1;
+            QCOMPARE(WindowView(f), recorded.views[onScreen]);
+            if (onScreen > 0) {
+                Choose(f.menAblaufZurueck);
+                QCOMPARE(f.run.ShownMarking, onScreen - 1);
+                QCOMPARE(WindowView(f), recorded.views[onScreen - 1]);
+            }
+            Choose(f.menAblaufPause);
+            Settle();
+            ++pauses;
+        }
+        QCOMPARE(pauses, static_cast<int>(recorded.views.size()));
+        QVERIFY(pauses > 100);
+    }
+
     // A new run starts a new timeline; a record stays a few kilobytes.
     void newRunNewTimeline() {
         TestWindow w;

@@ -293,7 +293,8 @@ private slots:
             QCOMPARE(file.Value(value.key()), std::optional(value.value().toString()));
         QCOMPARE(file.Value("Ansicht/Fehlt"), std::nullopt);
 
-        file.SetValue("Ansicht/Zoom", "175");
+        // A value of another length: the toolkit caches a file whose size and time are alike.
+        file.SetValue("Ansicht/Zoom", "75");
         QVERIFY(QFile::remove(path));
         QVERIFY(written.open(QIODevice::WriteOnly));
         written.write(file.Text());
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(again.allKeys().size(), values.size());
         for (auto value = values.begin(); value != values.end(); ++value)
             QCOMPARE(again.value(value.key()).toString(),
-                     value.key() == "Ansicht/Zoom" ? "175" : value.value().toString());
+                     value.key() == "Ansicht/Zoom" ? "75" : value.value().toString());
     }
 
     // A zoom remembered from a larger screen: the largest step that fits this one.

@@ -3,6 +3,7 @@
 
 #include "support/Expected.h"
 #include "support/PdfText.h"
+#include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
 
@@ -158,6 +159,47 @@ private slots:
         QCOMPARE(Count(text.solution, u"Tausche"_s), swaps);
         QCOMPARE(Count(text.solution, u"Aufrufe von QuickSort"_s), calls);
         QCOMPARE(Count(text.solution, u"Größte Tiefe"_s), deepest);
+    }
+
+    // Whatever the pivot rule, the solution's calls are those of the run in the window: the
+    // same ranges, pivots and numbers after every partition, and the same counts.
+    void solutionFollowsEveryRule_data() {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<int>("rule");
+        for (const auto& [name, numbers] : {std::pair{"favourable", Favourable},
+                                            {"unfavourable", Unfavourable},
+                                            {"worst case", WorstCase}})
+            for (const trace::PivotRuleNames& names : trace::PivotRules())
+                QTest::addRow("%s, %s", name, qPrintable(names.description))
+                    << numbers << static_cast<int>(names.rule);
+    }
+
+    void solutionFollowsEveryRule() {
+        QFETCH(Numbers, numbers);
+        QFETCH(int, rule);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ShowNumbers(f, numbers);
+        f.Pivot = static_cast<trace::PivotRule>(rule);
+        cmdSort_Click(f);
+        QVERIFY(!f.run.Running);
+        const trace::CallTree& traced = f.run.stage.calls;
+        QCOMPARE(traced.Rule(), f.Pivot);
+
+        Row start{};
+        std::copy(numbers.begin(), numbers.end(), start.begin());
+        const sheet::Worksheet sheet = sheet::MakeWorksheet(start, u"Allgemein"_s, QStringList(),
+                                                            true, traced.Rule(), traced.Seed());
+        QVERIFY(sheet.calls.Counts() == traced.Counts());
+        QCOMPARE(sheet.calls.Nodes().size(), traced.Nodes().size());
+        for (std::size_t k = 0; k < traced.Nodes().size(); ++k) {
+            const trace::Call& mine = sheet.calls.Nodes()[k];
+            const trace::Call& theirs = traced.Nodes()[k];
+            QCOMPARE(mine.min, theirs.min);
+            QCOMPARE(mine.max, theirs.max);
+            QCOMPARE(mine.pivot, theirs.pivot);
+            QCOMPARE(mine.afterPartition, theirs.afterPartition);
+        }
     }
 
     // The task of the favourable preset fits on one page; the solution takes the next.

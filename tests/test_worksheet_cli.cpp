@@ -122,6 +122,10 @@ private slots:
             << QStringList{u"--zahlen=5 3, 8,1 9 2 7 4 6 15 11 13 10 14 -12"_s} << 0 << QString();
         QTest::newRow("without a solution")
             << QStringList{u"--zufall"_s, u"7"_s, u"--ohne-loesung"_s} << 0 << QString();
+        QTest::newRow("unknown pivot rule")
+            << QStringList{u"--zufall"_s, u"7"_s, u"--pivot"_s, u"Mitte"_s} << 2
+            << u"velmoraq: Die Pivot-Regel nach --pivot ist mitte, erstes, letztes, median3 oder "
+               u"zufall, nicht „Mitte“."_s;
         QTest::newRow("14 numbers")
             << QStringList{u"--zahlen"_s, u"5,3,8,1,9,2,7,4,6,15,11,13,10,14"_s} << 2
             << u"velmoraq: Nach --zahlen stehen 14 Zahlen; ein Arbeitsblatt braucht genau 15."_s;
@@ -274,6 +278,31 @@ private slots:
         QVERIFY(text.contains(u"Der Programmtext (Allgemein)"_s));
         QVERIFY(text.contains(u"Vergleiche mit dem Pivot 48"_s));
         QCOMPARE(PdfPages(path), 2);
+    }
+
+    // Another rule names itself on the sheet, its listing row 4 and its figures change; "zufall"
+    // takes its places from the seed of --zufall.
+    void pivotRules() {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"erstes.pdf"_s);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, first, u"--zahlen"_s, FavourableZahlen, u"--pivot"_s,
+                      u"erstes"_s})
+                     .exitCode,
+                 0);
+        const QString text = Simplified(PdfText(first));
+        QVERIFY(text.contains(u"Pivot: Erstes Element"_s));
+        QVERIFY(text.contains(u"pivot := Data(min)"_s));
+        QVERIFY(text.contains(u"Vergleiche mit dem Pivot 140"_s));
+
+        const QString random = folder.filePath(u"zufall.pdf"_s);
+        const QString again = folder.filePath(u"nochmal.pdf"_s);
+        for (const QString& path : {random, again})
+            QCOMPARE(
+                Run({u"--arbeitsblatt"_s, path, u"--zufall"_s, u"99"_s, u"--pivot"_s, u"zufall"_s})
+                    .exitCode,
+                0);
+        QVERIFY(Simplified(PdfText(random)).contains(u"Pivot: Zufällig, Startwert 99"_s));
+        QCOMPARE(PdfText(again), PdfText(random));
     }
 
     void usage() {

@@ -6,6 +6,7 @@
 #include "app/frmVelmoraq.h"
 #include "data/Shuffle.h"
 #include "help/AppHelpFile.h"
+#include "listing/ShowPivotRow.h"
 #include "listing/SprachDateienSuchen.h"
 #include "trace/ListingRows.h"
 #include "ui/App.h"
@@ -203,6 +204,7 @@ void frmVelmoraq::Load(Files files) {
     if (files == WithFiles)
         SprachDateienSuchen(*this);
     menProgrammTextSprache[0].SetChecked(true);
+    ShowPivotRow(*this);
     cmdWeiter.SetEnabled(false);
 
     PrepareFirstCell(*this);

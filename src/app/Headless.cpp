@@ -5,8 +5,8 @@
 
 #include "sheet/CommandLine.h"
 
-#include <QApplication>
 #include <QByteArrayList>
+#include <QGuiApplication>
 #include <vector>
 
 namespace {
@@ -67,7 +67,7 @@ int RunHeadlessJob(int argc, char* argv[]) {
     }
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
-    // The worksheet's solution runs in a window that is never shown, so the widgets are made.
-    QApplication app(count, arguments.data());
-    return sheet::RunCommandLine(QApplication::arguments());
+    // A job makes no widget: the worksheet's solution comes from the engine alone.
+    QGuiApplication app(count, arguments.data());
+    return sheet::RunCommandLine(QGuiApplication::arguments());
 }

@@ -128,6 +128,8 @@ public:
     ui::MenuItem menAblaufSchritt;
     ui::MenuItem menAblaufZurueck;
     ui::MenuItem menAblaufEnde;
+    ui::MenuItem menAblaufPivot;
+    ui::ControlArray<ui::MenuItem> menAblaufPivotRegel{QStringLiteral("menAblaufPivotRegel")};
     ui::MenuItem menAblaufTempo;
     ui::ControlArray<ui::MenuItem> menAblaufTempoStufe{QStringLiteral("menAblaufTempoStufe")};
     ui::MenuItem menHilfe;

@@ -79,6 +79,11 @@ QStringList CounterTexts(const trace::RunCounts& counts) {
             u"größte Tiefe: "_s + QString::number(counts.deepest)};
 }
 
+QString WithRule(const QString& text, const trace::CallTree& calls) {
+    const QString rule = trace::RuleDescription(calls.Rule(), calls.Seed());
+    return rule.isEmpty() ? text : text + u" – "_s + rule;
+}
+
 QString Summary(const trace::RunCounts& counts, int numbers) {
     return Counted(numbers, u"Zahl"_s, u"Zahlen"_s) + u": "_s +
            Counted(counts.comparisons, u"Vergleich"_s, u"Vergleiche"_s) + u", "_s +

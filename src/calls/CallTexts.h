@@ -32,6 +32,9 @@ std::vector<std::pair<QString, QString>> NodeLines(const trace::Call& call);
 // "Vergleiche: 48" and the like, in the order the window shows them.
 QStringList CounterTexts(const trace::RunCounts& counts);
 
+// `text` with the pivot rule of the run appended, unless it is "Mitte".
+QString WithRule(const QString& text, const trace::CallTree& calls);
+
 // "15 Zahlen: 48 Vergleiche, 7 Tausche, 15 Aufrufe, Tiefe 4".
 QString Summary(const trace::RunCounts& counts, int numbers);
 

@@ -113,14 +113,14 @@ void CallsWindow::ShowBeside(QRect main, QSize decoration, int keepFreeBottom, Q
 }
 
 void CallsWindow::RunStarted() {
-    source_ = run_.NumbersSource;
+    source_ = WithRule(run_.NumbersSource, run_.stage.calls);
     summary_->setText(u"Der Lauf ist noch nicht beendet."_s);
     Refresh();
 }
 
 void CallsWindow::RunFinished() {
     const trace::RunCounts& counts = run_.stage.calls.Counts();
-    summary_->setText(Summary(counts, numbers_));
+    summary_->setText(WithRule(Summary(counts, numbers_), run_.stage.calls));
     AddRun(source_, counts);
     Refresh();
 }

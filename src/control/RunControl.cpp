@@ -4,6 +4,7 @@
 #include "control/RunControl.h"
 
 #include "app/frmVelmoraq.h"
+#include "control/PivotMenu.h"
 #include "control/Review.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,5 +137,6 @@ void ShowRunControls(frmVelmoraq& f) {
     f.menAblaufEnde.SetEnabled(running);
     for (int i = 0; i < static_cast<int>(Tempos.size()); ++i)
         f.menAblaufTempoStufe[i].SetChecked(TempoFactor(i) == f.pacer.Tempo());
+    ShowPivotChoice(f);
     ShowRunStatus(f);
 }

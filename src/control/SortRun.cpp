@@ -10,8 +10,6 @@
 #include "trace/Task.h"
 #include "ui/Twips.h"
 
-#include <QRandomGenerator>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -22,11 +20,6 @@ void EnableDataCommands(frmVelmoraq& f, bool enabled) {
                        &f.menBearbeitenFreigeben, &f.menBearbeitenUnGuenstigeDaten,
                        &f.menBearbeitenGuenstigeDaten, &f.menBearbeitenSchlechtesterFall})
         item->SetEnabled(enabled);
-}
-
-// "Zufällig" draws a new seed for every run; the other rules need none.
-std::uint32_t SeedFor(trace::PivotRule rule) {
-    return rule == trace::PivotRule::Random ? QRandomGenerator::global()->generate() : 0;
 }
 
 void RunEnded(frmVelmoraq& f) {
@@ -43,7 +36,7 @@ void RunEnded(frmVelmoraq& f) {
 } // namespace
 
 WindowRun::WindowRun(frmVelmoraq& f)
-    : host(f), engine(f.run, &f.pacer, host, f.Pivot, SeedFor(f.Pivot)) {
+    : host(f), engine(f.run, &f.pacer, host, f.Pivot, trace::SeedFor(f.Pivot)) {
     engine.geometry = {f.ZeileOben,     f.HubOben,       f.SchrittHoch,
                        f.SchrittRunter, f.SchrittRechts, ui::Screen::TwipsPerPixelX};
     engine.FarbeAusserhalb = f.FarbeAusserhalb;

@@ -3,6 +3,7 @@
 
 #include "control/WireControl.h"
 
+#include "control/PivotMenu.h"
 #include "control/Review.h"
 #include "control/RunControl.h"
 #include "ui/MenuKeys.h"
@@ -46,14 +47,15 @@ MenuRows RunMenuRows() {
                       .caption = u"Bis zum &Ende"_s,
                       .keys = {Qt::CTRL | Qt::Key_End},
                       .click = Handler(menAblaufEnde_Click),
-                      .separatorBefore = true},
-                     {.item = &F::menAblaufTempo,
-                      .in = &F::menAblauf,
-                      .name = u"menAblaufTempo"_s,
-                      .caption = u"&Tempo"_s,
-                      .helpId = 140,
-                      .kind = Row::Submenu,
                       .separatorBefore = true}};
+    const MenuRows pivot = PivotMenuRows();
+    rows.insert(rows.end(), pivot.begin(), pivot.end());
+    rows.push_back({.item = &F::menAblaufTempo,
+                    .in = &F::menAblauf,
+                    .name = u"menAblaufTempo"_s,
+                    .caption = u"&Tempo"_s,
+                    .helpId = 140,
+                    .kind = Row::Submenu});
     for (std::size_t i = 0; i < Tempos.size(); ++i)
         rows.push_back({.item = &F::menAblaufTempoStufe,
                         .in = &F::menAblaufTempo,
@@ -78,5 +80,6 @@ void WireControl(frmVelmoraq& f) {
         return window ? window->screen() : nullptr;
     });
     RestoreTempo(f);
+    RestorePivot(f);
     ShowRunControls(f);
 }

@@ -6,6 +6,7 @@
 #include "app/BuiltInListing.h"
 #include "data/EnteredNumber.h"
 #include "data/Shuffle.h"
+#include "listing/PivotRow.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
 #include "sheet/WriteFile.h"
@@ -32,10 +33,11 @@ struct Options {
     QCommandLineOption numbers{u"zahlen"_s, QString(), u"ZAHLEN"_s};
     QCommandLineOption seed{u"zufall"_s, QString(), u"SAAT"_s};
     QCommandLineOption withoutSolution{u"ohne-loesung"_s};
+    QCommandLineOption pivot{u"pivot"_s, QString(), u"REGEL"_s};
     QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}};
 
     QList<QCommandLineOption> All() const {
-        return {worksheet, numbers, seed, withoutSolution, help};
+        return {worksheet, numbers, seed, withoutSolution, pivot, help};
     }
 };
 
@@ -85,7 +87,8 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
         return u"Unbekannte Option %1."_s.arg(
             Quoted(OptionText(arguments, parser.unknownOptionNames().constFirst())));
     }
-    for (const QCommandLineOption& option : {options.worksheet, options.numbers, options.seed})
+    for (const QCommandLineOption& option :
+         {options.worksheet, options.numbers, options.seed, options.pivot})
         if (arguments.constLast() == u"--"_s + option.names().constFirst())
             return u"Nach %1 fehlt der Wert."_s.arg(Quoted(arguments.constLast()));
     for (const QString& argument : arguments)
@@ -171,7 +174,8 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
     if (parser.isSet(options.numbers) && parser.isSet(options.seed))
         return u"--zahlen und --zufall schließen einander aus."_s;
     if (!parser.isSet(options.worksheet))
-        return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf."_s;
+        return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf, "
+               u"ebenso --pivot."_s;
     const QString path = parser.value(options.worksheet);
     if (path.trimmed().isEmpty())
         return u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s;
@@ -179,6 +183,30 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
         return u"Der Name der Arbeitsblatt-Datei muss auf .pdf enden: %1."_s.arg(
             Quoted(QDir::toNativeSeparators(path)));
     return {};
+}
+
+std::optional<trace::PivotRule> Rule(const QCommandLineParser& parser, const Options& options,
+                                     QString& error) {
+    if (!parser.isSet(options.pivot))
+        return trace::PivotRule::Middle;
+    const QString key = parser.value(options.pivot).trimmed();
+    if (const auto rule = trace::PivotRuleOfKey(key))
+        return rule;
+    error = u"Die Pivot-Regel nach --pivot ist mitte, erstes, letztes, median3 oder zufall, "
+            u"nicht %1."_s.arg(Quoted(key));
+    return std::nullopt;
+}
+
+// "Zufällig" takes its seed from --zufall, so the same command line makes the same sheet;
+// otherwise the seed is fresh, and the sheet prints it.
+std::uint32_t PivotSeed(const QCommandLineParser& parser, const Options& options,
+                        trace::PivotRule rule) {
+    if (rule != trace::PivotRule::Random)
+        return 0;
+    if (!parser.isSet(options.seed))
+        return trace::SeedFor(rule);
+    const std::uint64_t seed = parser.value(options.seed).trimmed().toULongLong();
+    return static_cast<std::uint32_t>(seed ^ (seed >> 32));
 }
 
 } // namespace
@@ -201,16 +229,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const auto numbers = SheetNumbers(parser, options, error);
     if (!numbers)
         return Failure(error);
+    const auto rule = Rule(parser, options, error);
+    if (!rule)
+        return Failure(error);
     CommandLine line;
     line.kind = CommandLine::WriteSheet;
     line.pdfPath = parser.value(options.worksheet);
     line.numbers = *numbers;
     line.withSolution = !parser.isSet(options.withoutSolution);
+    line.rule = *rule;
+    line.pivotSeed = PivotSeed(parser, options, *rule);
     return line;
 }
 
 QString UsageText() {
-    return uR"(Aufruf: velmoraq [--arbeitsblatt DATEI.pdf [--zahlen ZAHLEN | --zufall SAAT] [--ohne-loesung]]
+    return uR"(Aufruf: velmoraq [--arbeitsblatt DATEI.pdf [--zahlen ZAHLEN | --zufall SAAT]
+                         [--pivot REGEL] [--ohne-loesung]]
 
 Ohne Angaben öffnet Velmoraq sein Fenster. Mit --arbeitsblatt schreibt es ein
 Arbeitsblatt zu Quicksort als PDF-Datei (A4, hoch) und öffnet kein Fenster:
@@ -225,6 +259,11 @@ Optionen:
   --zufall SAAT             mischt die Zahlen 1001 bis 1015 wie „Neu erzeugen“;
                             dieselbe Saat (eine ganze Zahl ab 0) ergibt dasselbe
                             Arbeitsblatt.
+  --pivot REGEL             wie die Aufrufe ihr Pivot wählen: mitte (wie im
+                            Programmtext, die Voreinstellung), erstes, letztes,
+                            median3 (Median aus erstem, mittlerem und letztem
+                            Wert) oder zufall (mit --zufall aus derselben Saat,
+                            sonst mit einem Startwert, der auf dem Blatt steht).
   --ohne-loesung            lässt die Lösung weg.
   -h, --help                zeigt diese Hilfe.
 
@@ -247,8 +286,10 @@ int RunCommandLine(const QStringList& arguments) {
         err << u"velmoraq: "_s << line.error << u"\nMehr mit: velmoraq --help\n"_s;
         return ExitBadArguments;
     }
-    const Worksheet sheet =
-        MakeWorksheet(line.numbers, u"Allgemein"_s, BuiltInListing(), line.withSolution);
+    QStringList listing = BuiltInListing();
+    listing[4] = CodeRowFour(line.rule);
+    const Worksheet sheet = MakeWorksheet(line.numbers, u"Allgemein"_s, listing, line.withSolution,
+                                          line.rule, line.pivotSeed);
     if (const QString problem = WriteWorksheetPdf(line.pdfPath, sheet); !problem.isEmpty()) {
         err << u"velmoraq: Die Datei %1 kann nicht geschrieben werden: %2\n"_s.arg(
             Quoted(QDir::toNativeSeparators(line.pdfPath)), problem);

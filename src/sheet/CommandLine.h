@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "trace/PivotRule.h"
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -18,6 +20,9 @@ struct CommandLine {
     QString pdfPath;
     std::array<std::int32_t, 15> numbers{};
     bool withSolution = true;
+    // The pivot rule of the solution, and the seed of "Zufällig".
+    trace::PivotRule rule = trace::PivotRule::Middle;
+    std::uint32_t pivotSeed = 0;
     // For Refuse: what is wrong, in German.
     QString error;
 };

@@ -20,7 +20,9 @@ const QString DialogTitle = u"Protokoll speichern"_s;
 
 // The protocol is read from the run's timeline, which records every marking anyway.
 sheet::RunProtocol ProtocolOf(const RunState& run) {
-    sheet::RunProtocol protocol{run.StartNumbers, {}};
+    const trace::CallTree& calls = run.stage.calls;
+    sheet::RunProtocol protocol{
+        run.StartNumbers, {}, trace::RuleDescription(calls.Rule(), calls.Seed())};
     for (const trace::Snapshot& marking : run.Timeline) {
         const trace::RowView& row = marking.stage.rows[static_cast<std::size_t>(marking.marked)];
         std::array<std::int32_t, 15> numbers{};

@@ -88,7 +88,10 @@ std::optional<ProtocolFormat> ProtocolFormatOf(const QString& path) {
 }
 
 QByteArray ProtocolCsv(const RunProtocol& protocol) {
-    QString text = QChar(0xFEFF) + CsvLine(HeaderTexts());
+    QString text = QChar(0xFEFF);
+    if (!protocol.rule.isEmpty())
+        text += CsvLine({DefusedText(protocol.rule)});
+    text += CsvLine(HeaderTexts());
     int step = 0;
     for (const ProtocolLine& line : protocol.lines) {
         QStringList fields = {QString::number(++step),  QString::number(line.row),
@@ -102,8 +105,11 @@ QByteArray ProtocolCsv(const RunProtocol& protocol) {
 
 QByteArray ProtocolHtml(const RunProtocol& protocol) {
     QString text = HtmlHead;
-    text += u"<p>Zahlen zu Beginn: "_s + NumberTexts(protocol.numbersAtStart).join(u' ') +
-            u"</p>\n<table>\n<tr>"_s;
+    text +=
+        u"<p>Zahlen zu Beginn: "_s + NumberTexts(protocol.numbersAtStart).join(u' ') + u"</p>\n"_s;
+    if (!protocol.rule.isEmpty())
+        text += u"<p>"_s + protocol.rule.toHtmlEscaped() + u"</p>\n"_s;
+    text += u"<table>\n<tr>"_s;
     for (const QString& title : HeaderTexts())
         text += HtmlCell(u"th"_s, title);
     text += u"</tr>\n"_s;

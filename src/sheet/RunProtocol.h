@@ -26,6 +26,8 @@ struct ProtocolLine {
 struct RunProtocol {
     std::array<std::int32_t, 15> numbersAtStart{};
     std::vector<ProtocolLine> lines;
+    // The pivot rule when it is not "Mitte", in a line above the table; else empty.
+    QString rule;
 };
 
 enum class ProtocolFormat { Csv, Html };

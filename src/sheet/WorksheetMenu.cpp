@@ -44,7 +44,12 @@ sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
     for (int i = 0; i <= f.LetzteZeile; ++i)
         listing.append(f.txtCode[i].Text());
     const auto& numbers = f.run.Running ? f.run.StartNumbers : f.Daten;
-    return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing);
+    // A run's own rule and seed; otherwise the rule chosen now, with a fresh seed for "Zufällig".
+    if (f.run.Running)
+        return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing, true,
+                                    f.run.stage.calls.Rule(), f.run.stage.calls.Seed());
+    return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing, true, f.Pivot,
+                                trace::SeedFor(f.Pivot));
 }
 
 void menDateiArbeitsblatt_Click(frmVelmoraq& f) {

@@ -197,10 +197,13 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         TextBlock(units, width, units.Sans(9.5), Instructions, units.Mm(4)),
         Heading(units, width, u"Die Zahlen"_s),
         NumbersBlock(units, width, sheet.numbers),
-        Heading(units, width, u"Der Programmtext (%1)"_s.arg(sheet.language)),
-        ListingBlock(units, width, sheet.listing),
-        Heading(units, width, u"Die Aufrufe von QuickSort"_s),
     };
+    if (const QString rule = trace::RuleDescription(sheet.calls.Rule(), sheet.calls.Seed());
+        !rule.isEmpty())
+        blocks.push_back(TextBlock(units, width, units.Sans(10.5), rule, units.Mm(3)));
+    blocks.push_back(Heading(units, width, u"Der Programmtext (%1)"_s.arg(sheet.language)));
+    blocks.push_back(ListingBlock(units, width, sheet.listing));
+    blocks.push_back(Heading(units, width, u"Die Aufrufe von QuickSort"_s));
     Append(blocks, table.Blocks(false));
     if (sheet.withSolution) {
         Block title = TitleBlock(units, width, u"Lösung"_s, false);

@@ -3,6 +3,8 @@
 
 #include "trace/PivotRule.h"
 
+#include <QRandomGenerator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace trace {
@@ -21,6 +23,19 @@ const std::array<PivotRuleNames, 5>& PivotRules() {
 
 const PivotRuleNames& NamesOf(PivotRule rule) {
     return PivotRules()[static_cast<std::size_t>(rule)];
+}
+
+QString RuleDescription(PivotRule rule, std::uint32_t seed) {
+    if (rule == PivotRule::Middle)
+        return {};
+    QString text = u"Pivot: "_s + NamesOf(rule).description;
+    if (rule == PivotRule::Random)
+        text += u", Startwert "_s + QString::number(seed);
+    return text;
+}
+
+std::uint32_t SeedFor(PivotRule rule) {
+    return rule == PivotRule::Random ? QRandomGenerator::global()->generate() : 0;
 }
 
 std::optional<PivotRule> PivotRuleOfKey(const QString& key) {

@@ -30,6 +30,11 @@ struct PivotRuleNames {
 // Every rule, in the order of the menu.
 const std::array<PivotRuleNames, 5>& PivotRules();
 const PivotRuleNames& NamesOf(PivotRule rule);
+// How a run with this rule is described beside its numbers: empty for "Mitte", the listing's
+// own rule, else for example "Pivot: Erstes Element" or "Pivot: Zufällig, Startwert 7".
+QString RuleDescription(PivotRule rule, std::uint32_t seed);
+// A seed for a run by `rule`: a fresh one for "Zufällig", 0 for the rules that need none.
+std::uint32_t SeedFor(PivotRule rule);
 // The rule with this key; nothing for an unknown key.
 std::optional<PivotRule> PivotRuleOfKey(const QString& key);
 
