@@ -26,8 +26,8 @@ answer_save_dialog() {
     local dialog
     dialog=$(wait_for_window "^$1\$")
     [ -n "$dialog" ] || fail "no dialog '$1'"
-    xdotool windowfocus --sync "$dialog"
-    wait_until 10 window_is_still "$dialog" || fail "the dialog '$1' did not settle"
+    # The dialog's file name box has the keyboard once the dialog has the focus.
+    timeout 10 xdotool windowfocus --sync "$dialog" || fail "the dialog '$1' did not take the focus"
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     xdotool key Return
