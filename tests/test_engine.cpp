@@ -287,6 +287,10 @@ private slots:
         QCOMPARE(top.afterPartition.back(), 1015);
         for (const trace::Call& call : solution.calls.Nodes())
             QCOMPARE(call.afterPartition.empty(), call.min >= call.max);
+        const trace::Solution last = trace::Solve(Unfavourable, PivotRule::Last, 0);
+        for (const trace::Call& call : last.calls.Nodes())
+            if (call.pivot)
+                QCOMPARE(call.pivotPlace, call.max);
     }
 };
 

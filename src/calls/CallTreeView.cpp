@@ -110,7 +110,7 @@ void CallNode::paintEvent(QPaintEvent*) {
 
     if (call_.pivot) {
         const qreal cell = qreal(width()) / Cells(call_);
-        const qreal x = ((call_.min + call_.max) / 2 - call_.min + 0.5) * cell;
+        const qreal x = (call_.pivotPlace - call_.min + 0.5) * cell;
         QPainterPath mark;
         mark.moveTo(x - 2 * MarkHeight, height() - 1);
         mark.lineTo(x + 2 * MarkHeight, height() - 1);

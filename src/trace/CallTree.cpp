@@ -29,11 +29,12 @@ void CallTree::SetRule(PivotRule rule, std::uint32_t seed) {
     seed_ = seed;
 }
 
-void CallTree::ChoosePivot(std::int32_t value) {
+void CallTree::ChoosePivot(std::int32_t place, std::int32_t value) {
     if (keep_ == Keep::CountsOnly)
         return;
     assert(current_ >= 0);
     nodes_[current_].pivot = value;
+    nodes_[current_].pivotPlace = place;
 }
 
 void CallTree::BeginPass() {

@@ -22,6 +22,8 @@ struct Call {
     int parent = -1;
     // The pivot's value, once chosen; an empty or one-cell range chooses none.
     std::optional<std::int32_t> pivot;
+    // Where the pivot stood when it was chosen.
+    std::int32_t pivotPlace = 0;
     // Daten when the partition loop has ended, before the call recurses; empty before. The
     // copies of a call tree in a run's timeline share it.
     QList<std::int32_t> afterPartition;
@@ -53,7 +55,7 @@ public:
     explicit CallTree(Keep keep) : keep_(keep) {}
 
     void Enter(std::int32_t min, std::int32_t max);
-    void ChoosePivot(std::int32_t value);
+    void ChoosePivot(std::int32_t place, std::int32_t value);
     void BeginPass();
     void Compare();
     void Swap();

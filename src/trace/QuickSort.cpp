@@ -80,7 +80,7 @@ Task Enter(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std:
 Task Start(Engine& e, Partition& p) {
     const std::int32_t m = PivotPlace(e, p.min, p.max);
     p.pivot = Daten(e, m);
-    e.stage().calls.ChoosePivot(p.pivot);
+    e.stage().calls.ChoosePivot(m, p.pivot);
     Meldung(e, 4, Text(NamesOf(e.rule).messageWord) + u" bei " + Decimal(m + 1));
     co_await Markiere(e, 4, u"pivot = " + Decimal(m + 1) + u": " + Decimal(p.pivot), Text());
     if (e.Shown()) {
