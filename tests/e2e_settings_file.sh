@@ -28,6 +28,8 @@ errors=$XDG_CONFIG_HOME/stderr
 
 # The program with its standard error in $errors.
 start_noting_errors() {
+    # The inner shell expands its own arguments: the program and the file for its errors.
+    # shellcheck disable=SC2016
     start_program --within 10 bash -c 'exec "$0" 2>"$1"' "$binary" "$errors"
 }
 
