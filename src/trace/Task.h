@@ -9,13 +9,26 @@
 
 namespace trace {
 
+// The coroutine to run next, handed over by a task that starts or ends. Resume() runs the
+// hand-overs one after the other from a flat loop, so a run nested ten thousand calls deep needs
+// no more machine stack than a flat one, whether or not the compiler turns a transfer into a
+// tail call (sanitizer builds do not).
+inline thread_local std::coroutine_handle<> NextToRun;
+
+// Resumes `run` and every coroutine handed over after it, until one waits for something else.
+inline void Resume(std::coroutine_handle<> run) {
+    while (run) {
+        run.resume();
+        run = std::exchange(NextToRun, {});
+    }
+}
+
 // A step of a run that can wait: a coroutine started when it is awaited, which returns to its
-// caller when it ends. Both hand-overs are symmetric transfers, so a run nested ten thousand
-// calls deep needs no more machine stack than a flat one. An empty task is done at once.
+// caller when it ends. An empty task is done at once.
 class Task {
 public:
     struct promise_type {
-        std::coroutine_handle<> caller = std::noop_coroutine();
+        std::coroutine_handle<> caller;
 
         Task get_return_object() {
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -49,9 +62,9 @@ public:
     }
 
     bool await_ready() const noexcept { return !handle_; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+    void await_suspend(std::coroutine_handle<> caller) noexcept {
         handle_.promise().caller = caller;
-        return handle_;
+        NextToRun = handle_;
     }
     void await_resume() const noexcept {}
 
@@ -76,6 +89,7 @@ template <class Then> void Launch(Task task, Then then) {
         co_await run;
         done();
     }(std::move(task), std::move(then));
+    Resume(std::exchange(NextToRun, {}));
 }
 
 } // namespace trace

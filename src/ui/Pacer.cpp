@@ -3,6 +3,8 @@
 
 #include "ui/Pacer.h"
 
+#include "trace/Task.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -25,7 +27,8 @@ bool ShownAtRefresh(std::int64_t k, double framesPerRefresh) {
 Pacer::Pacer() {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { std::exchange(pending_, {}).resume(); });
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { trace::Resume(std::exchange(pending_, {})); });
     clock_.start();
 }
 
@@ -72,7 +75,7 @@ void Pacer::Wake() {
     released_ = std::exchange(waitingAtStop_, {});
     QTimer::singleShot(0, this, [this] {
         if (released_)
-            std::exchange(released_, {}).resume();
+            trace::Resume(std::exchange(released_, {}));
     });
     emit Changed();
 }
@@ -154,8 +157,7 @@ void Pacer::ResumeNow() {
     const auto run = pending_    ? std::exchange(pending_, {})
                      : released_ ? std::exchange(released_, {})
                                  : std::exchange(waitingAtStop_, {});
-    if (run)
-        run.resume();
+    trace::Resume(run);
 }
 
 bool Pacer::Ready(const Wait& wait) const {
