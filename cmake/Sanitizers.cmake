@@ -6,6 +6,11 @@
 # VELMORAQ_FUZZ: the same sanitizers plus libFuzzer's coverage, for the targets in fuzz/.
 set(VELMORAQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
   -fno-omit-frame-pointer)
+# clang 14 cannot emit its function-type check into the split parts of a coroutine ("Cannot
+# represent a difference across sections"); the traced Quicksort is made of coroutines.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND VELMORAQ_SANITIZER_FLAGS -fno-sanitize=function)
+endif()
 if(VELMORAQ_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VELMORAQ_FUZZ needs clang (libFuzzer): configure with "
