@@ -269,11 +269,6 @@ private slots:
     // The first element of sorted numbers makes every call recurse on all but one: ten
     // thousand nested calls must not use up the machine stack.
     void tenThousandCallsDeep() {
-#if defined(__SANITIZE_ADDRESS__)
-        // Under AddressSanitizer the finished frames of this chain are freed one inside the
-        // other at the end and still overflow the stack there.
-        QSKIP("10.000 verschachtelte Aufrufe laufen unter AddressSanitizer noch über den Stack.");
-#endif
         const Row row = Ascending(10000, 1);
         const trace::Solution solution =
             trace::Solve(row, PivotRule::First, 0, trace::CallTree::Keep::CountsOnly);

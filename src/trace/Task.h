@@ -34,12 +34,13 @@ public:
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // Hands the caller to the loop in Resume() instead of resuming it from here: a
+        // transfer that the compiler does not make a tail call would nest every return.
         auto final_suspend() noexcept {
             struct ReturnToCaller {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<>
-                await_suspend(std::coroutine_handle<promise_type> done) noexcept {
-                    return done.promise().caller;
+                void await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+                    NextToRun = done.promise().caller;
                 }
                 void await_resume() noexcept {}
             };
@@ -66,7 +67,12 @@ public:
         handle_.promise().caller = caller;
         NextToRun = handle_;
     }
-    void await_resume() const noexcept {}
+    // Frees the finished step at once: some compilers keep an awaited temporary until the
+    // caller's frame goes, which would free a deep chain of finished calls one inside another.
+    void await_resume() noexcept {
+        if (handle_)
+            std::exchange(handle_, {}).destroy();
+    }
 
 private:
     explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
