@@ -4,6 +4,7 @@
 #include "app/BuiltInListing.h"
 #include "common/PfadDatei.h"
 #include "listing/ShowPivotRow.h"
+#include "support/Expected.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -684,29 +685,11 @@ private slots:
         QTest::addColumn<trace::PivotRule>("rule");
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<QString>("oldFile");
-        QTest::newRow("Mitte")
-            << trace::PivotRule::Middle
-            << QStringLiteral("         pivot := Data((min + max) \\ 2) { das Mittelelement}")
-            << QStringLiteral("   alt, Zeile 4");
-        QTest::newRow("Erstes Element")
-            << trace::PivotRule::First
-            << QStringLiteral("         pivot := Data(min) { das erste Element}")
-            << QStringLiteral("         pivot := Data(min) { Allgemein: fehlt in der Sprachdatei}");
-        QTest::newRow("Letztes Element")
-            << trace::PivotRule::Last
-            << QStringLiteral("         pivot := Data(max) { das letzte Element}")
-            << QStringLiteral("         pivot := Data(max) { Allgemein: fehlt in der Sprachdatei}");
-        QTest::newRow("Median aus drei")
-            << trace::PivotRule::MedianOfThree
-            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Median aus drei}")
-            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Allgemein: "
-                              "fehlt in der Sprachdatei}");
-        QTest::newRow("Zufällig")
-            << trace::PivotRule::Random
-            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { ein zufälliges "
-                              "Element}")
-            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { Allgemein: fehlt "
-                              "in der Sprachdatei}");
+        for (const RowFour& row : RowsFour)
+            QTest::newRow(row.tag)
+                << row.rule << row.builtIn
+                << (row.rule == trace::PivotRule::Middle ? QStringLiteral("   alt, Zeile 4")
+                                                         : row.lacking);
     }
 
     void rowFourFollowsThePivotRule() {

@@ -5,6 +5,7 @@
 #include "listing/PivotRow.h"
 #include "listing/ProgramTextFile.h"
 #include "listing/Windows1252.h"
+#include "support/Expected.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -352,30 +353,11 @@ private slots:
         QTest::addColumn<trace::PivotRule>("rule");
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<QString>("lacking");
-        QTest::newRow("Mitte") << trace::PivotRule::Middle
-                               << QStringLiteral("         pivot := Data((min + max) \\ 2) { das "
-                                                 "Mittelelement}")
-                               << QStringLiteral("    Mitte der Sprache");
-        QTest::newRow("Erstes") << trace::PivotRule::First
-                                << QStringLiteral(
-                                       "         pivot := Data(min) { das erste Element}")
-                                << QStringLiteral("         pivot := Data(min) { Allgemein: fehlt "
-                                                  "in der Sprachdatei}");
-        QTest::newRow("Letztes")
-            << trace::PivotRule::Last
-            << QStringLiteral("         pivot := Data(max) { das letzte Element}")
-            << QStringLiteral("         pivot := Data(max) { Allgemein: fehlt in der Sprachdatei}");
-        QTest::newRow("Median aus drei")
-            << trace::PivotRule::MedianOfThree
-            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Median aus drei}")
-            << QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Allgemein: "
-                              "fehlt in der Sprachdatei}");
-        QTest::newRow("Zufällig")
-            << trace::PivotRule::Random
-            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { ein zufälliges "
-                              "Element}")
-            << QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { Allgemein: fehlt "
-                              "in der Sprachdatei}");
+        for (const RowFour& row : RowsFour)
+            QTest::newRow(row.tag)
+                << row.rule << row.builtIn
+                << (row.rule == trace::PivotRule::Middle ? QStringLiteral("    Mitte der Sprache")
+                                                         : row.lacking);
     }
 
     void codeRowFour() {

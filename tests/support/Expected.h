@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "trace/PivotRule.h"
+
 #include <QList>
+#include <QString>
 #include <cstdint>
 
 // What the tests expect the program to show, written out once and independently of the
@@ -29,3 +32,33 @@ inline constexpr std::int32_t Red = 0x000000FF;
 inline constexpr std::int32_t White = 0x00FFFFFF;
 inline constexpr std::int32_t Black = 0x00000000;
 inline constexpr std::int32_t Finished = 0x0080C0FF;
+
+// Listing row 4 for each pivot rule: in the built-in listing, and in a language file that
+// does not give the rule (the built-in code, marked as not its own). A file always has its own
+// row for the middle element.
+struct RowFour {
+    const char* tag;
+    trace::PivotRule rule;
+    QString builtIn;
+    QString lacking;
+};
+inline const QList<RowFour> RowsFour{
+    {"Mitte",
+     trace::PivotRule::Middle,
+     QStringLiteral("         pivot := Data((min + max) \\ 2) { das Mittelelement}"),
+     {}},
+    {"Erstes Element", trace::PivotRule::First,
+     QStringLiteral("         pivot := Data(min) { das erste Element}"),
+     QStringLiteral("         pivot := Data(min) { Allgemein: fehlt in der Sprachdatei}")},
+    {"Letztes Element", trace::PivotRule::Last,
+     QStringLiteral("         pivot := Data(max) { das letzte Element}"),
+     QStringLiteral("         pivot := Data(max) { Allgemein: fehlt in der Sprachdatei}")},
+    {"Median aus drei", trace::PivotRule::MedianOfThree,
+     QStringLiteral("         pivot := Data(MedianAusDrei(min, max)) { Median aus drei}"),
+     QStringLiteral(
+         "         pivot := Data(MedianAusDrei(min, max)) { Allgemein: fehlt in der Sprachdatei}")},
+    {"Zufällig", trace::PivotRule::Random,
+     QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { ein zufälliges Element}"),
+     QStringLiteral("         pivot := Data(Zufallszahl(min, max)) { Allgemein: fehlt in der "
+                    "Sprachdatei}")},
+};
