@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "control/PivotMenu.h"
+#include "control/RunControl.h"
 #include "ui/Settings.h"
 #include "view/Zoom.h"
 
 // Every value the program remembers between starts, with its key in the settings file, its
-// default and the values it may take. The tempo is remembered with its table, in
-// control/RunControl.h.
+// default and the values it may take.
 namespace remembered {
 
 inline const ui::Setting<int> Zoom{"Ansicht/Zoom", 100, ZoomPercents()};
@@ -16,5 +17,9 @@ inline const ui::Setting<bool> LineNumbers{"Ansicht/Zeilennummern", true};
 inline const ui::Setting<bool> HighContrast{"Ansicht/HoherKontrast", false};
 inline const ui::Setting<bool> CodeFont{"Ansicht/Festbreitenschrift", false};
 inline const ui::Setting<bool> DimPastTexts{"Ablauf/AlteWerteAbblenden", true};
+// The tempo by its pause of a marked row, "Normal" unless chosen.
+inline const ui::Setting<int> Tempo{"Ablauf/Tempo", 800, TempoPauses()};
+// The pivot rule by its place in the menu, "Mitte" unless chosen.
+inline const ui::Setting<int> Pivot{"Ablauf/Pivot", 0, PivotMenuPlaces()};
 
 } // namespace remembered

@@ -3,18 +3,19 @@
 
 #include "control/PivotMenu.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
 #include "listing/ShowPivotRow.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <numeric>
 
-namespace {} // namespace
+using namespace Qt::Literals::StringLiterals;
 
 void menAblaufPivotRegel_Click(frmVelmoraq& f, int Index) {
     if (f.run.Running)
         return;
     f.Pivot = trace::PivotRules()[static_cast<std::size_t>(Index)].rule;
-    PivotSetting.Save(Index);
+    remembered::Pivot.Save(Index);
     ShowPivotRow(f);
     ShowPivotChoice(f);
 }
@@ -38,7 +39,7 @@ MenuRows PivotMenuRows() {
 }
 
 void RestorePivot(frmVelmoraq& f) {
-    f.Pivot = trace::PivotRules()[static_cast<std::size_t>(PivotSetting.Load())].rule;
+    f.Pivot = trace::PivotRules()[static_cast<std::size_t>(remembered::Pivot.Load())].rule;
     ShowPivotChoice(f);
 }
 
@@ -47,4 +48,10 @@ void ShowPivotChoice(frmVelmoraq& f) {
     for (int i = 0; i < static_cast<int>(trace::PivotRules().size()); ++i)
         f.menAblaufPivotRegel[i].SetChecked(trace::PivotRules()[static_cast<std::size_t>(i)].rule ==
                                             f.Pivot);
+}
+
+std::vector<int> PivotMenuPlaces() {
+    std::vector<int> places(trace::PivotRules().size());
+    std::iota(places.begin(), places.end(), 0);
+    return places;
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "app/MenuTable.h"
-#include "ui/Settings.h"
+
+#include <vector>
 
 class frmVelmoraq;
 
@@ -17,5 +18,5 @@ MenuRows PivotMenuRows();
 void RestorePivot(frmVelmoraq& f);
 // The check mark on the rule in force; the rule cannot change during a run.
 void ShowPivotChoice(frmVelmoraq& f);
-
-inline const ui::Setting<int> PivotSetting{"Ablauf/Pivot", 0, {0, 1, 2, 3, 4}};
+// The places of the rules in the submenu, by which the chosen one is remembered.
+std::vector<int> PivotMenuPlaces();

@@ -3,6 +3,7 @@
 
 #include "control/RunControl.h"
 
+#include "app/RememberedSettings.h"
 #include "app/frmVelmoraq.h"
 #include "control/PivotMenu.h"
 #include "control/Review.h"
@@ -88,11 +89,18 @@ void FinishRunNow(frmVelmoraq& f) {
 
 void menAblaufTempoStufe_Click(frmVelmoraq& f, int Index) {
     f.pacer.SetTempo(TempoFactor(Index));
-    TempoSetting.Save(Tempos[static_cast<std::size_t>(Index)].rowMs);
+    remembered::Tempo.Save(Tempos[static_cast<std::size_t>(Index)].rowMs);
+}
+
+std::vector<int> TempoPauses() {
+    std::vector<int> pauses;
+    for (const Tempo& tempo : Tempos)
+        pauses.push_back(tempo.rowMs);
+    return pauses;
 }
 
 void RestoreTempo(frmVelmoraq& f) {
-    const int rowMs = TempoSetting.Load();
+    const int rowMs = remembered::Tempo.Load();
     for (int i = 0; i < static_cast<int>(Tempos.size()); ++i)
         if (Tempos[static_cast<std::size_t>(i)].rowMs == rowMs)
             f.pacer.SetTempo(TempoFactor(i));

@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "ui/Settings.h"
-
 #include <array>
+#include <vector>
 
 class frmVelmoraq;
 
@@ -36,8 +35,8 @@ inline constexpr std::array<Tempo, 5> Tempos = {{{"Sehr langsam", 3000},
                                                  {"Normal", 800},
                                                  {"Schnell", 300},
                                                  {"Sehr schnell", 100}}};
-// The chosen tempo is remembered between starts by its pause of a marked row.
-inline const ui::Setting<int> TempoSetting{"Ablauf/Tempo", 800, {3000, 1600, 800, 300, 100}};
+// The pauses of the tempos, by which the chosen one is remembered.
+std::vector<int> TempoPauses();
 // Takes the remembered tempo.
 void RestoreTempo(frmVelmoraq& f);
 
