@@ -76,8 +76,7 @@ xdotool key l Escape
 wait_until 5 menus_fewer_than "$menus" ||
     fail "Escape did not close the menu"
 # The first Escape leaves the menu bar, the next one ends the program.
-xdotool key Escape
-sleep 0.3
-escape_ends_program
+xdotool key Escape Escape
+expect_clean_end Esc
 [ "$(stored_rule)" = 1 ] || fail "during a run the rule changed to '$(stored_rule)'"
 echo "ok: during a run Alt+L, i, l changed nothing"
