@@ -44,12 +44,27 @@ void CallTree::BeginPass() {
     nodes_[current_].passes += 1;
 }
 
+void CallTree::SearchesEnded(std::int32_t unten, std::int32_t oben) {
+    if (keep_ == Keep::CountsOnly)
+        return;
+    assert(current_ >= 0);
+    Call& call = nodes_[current_];
+    if (call.passes == 1)
+        call.firstPass = Call::Stops{unten, oben};
+}
+
 void CallTree::Compare() {
     counts_.comparisons += 1;
 }
 
 void CallTree::Swap() {
     counts_.swaps += 1;
+    // An exchange on its own, outside any call, belongs to no pass.
+    if (keep_ == Keep::CountsOnly || current_ < 0)
+        return;
+    Call& call = nodes_[current_];
+    if (call.passes == 1 && call.firstPass)
+        call.firstPass->swapped = true;
 }
 
 void CallTree::Partitioned(const std::vector<std::int32_t>& daten) {
@@ -57,6 +72,14 @@ void CallTree::Partitioned(const std::vector<std::int32_t>& daten) {
         return;
     assert(current_ >= 0);
     nodes_[current_].afterPartition = QList<std::int32_t>(daten.begin(), daten.end());
+}
+
+std::vector<int> CallTree::Callees(int caller) const {
+    std::vector<int> callees;
+    for (int i = caller + 1; i < static_cast<int>(nodes_.size()); ++i)
+        if (nodes_[static_cast<std::size_t>(i)].parent == caller)
+            callees.push_back(i);
+    return callees;
 }
 
 void CallTree::Leave() {

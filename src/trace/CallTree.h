@@ -29,6 +29,15 @@ struct Call {
     QList<std::int32_t> afterPartition;
     // Passes of the partition loop begun so far.
     int passes = 0;
+    // Where both searches of the first pass stopped, and whether the pass then exchanged the
+    // values there; nothing before both searches have ended.
+    struct Stops {
+        std::int32_t unten = 0;
+        std::int32_t oben = 0;
+        bool swapped = false;
+        bool operator==(const Stops&) const = default;
+    };
+    std::optional<Stops> firstPass;
     bool finished = false;
 };
 
@@ -57,6 +66,7 @@ public:
     void Enter(std::int32_t min, std::int32_t max);
     void ChoosePivot(std::int32_t place, std::int32_t value);
     void BeginPass();
+    void SearchesEnded(std::int32_t unten, std::int32_t oben);
     void Compare();
     void Swap();
     void Partitioned(const std::vector<std::int32_t>& daten);
@@ -70,6 +80,8 @@ public:
     const std::vector<Call>& Nodes() const { return nodes_; }
     // Index of the call now running, -1 before the first and after the last.
     int Current() const { return current_; }
+    // The indexes of the calls that call `caller` made, in their order.
+    std::vector<int> Callees(int caller) const;
     const RunCounts& Counts() const { return counts_; }
 
 private:

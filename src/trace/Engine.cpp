@@ -4,6 +4,7 @@
 #include "trace/Engine.h"
 
 #include "trace/Display.h"
+#include "trace/ListingRows.h"
 #include "trace/QuickSort.h"
 #include "trace/RunState.h"
 #include "trace/Text.h"
@@ -43,6 +44,7 @@ bool Engine::Shown() {
 
 Task SortAll(Engine& e) {
     const auto last = static_cast<std::int32_t>(e.stage().Daten.size()) - 1;
+    co_await Decide(e, Decision::Depth);
     co_await QuickSort(e, 0, last, 0, 1, 1);
     ShowResult(e);
 }

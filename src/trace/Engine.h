@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "trace/Decision.h"
 #include "trace/PivotRule.h"
 #include "trace/Stage.h"
 #include "trace/Task.h"
@@ -30,6 +31,9 @@ public:
     virtual bool& Halt() = 0;
     // The run has begun to wait at a stop.
     virtual void Held() {}
+    // The run has come to where the listing decides `what` in the current call, before it
+    // shows the outcome. A host that asks the learner sets Halt() until the answer is in.
+    virtual void Deciding(Decision what) { (void)what; }
 };
 
 // A host with no stop boxes: the run never waits for the user.

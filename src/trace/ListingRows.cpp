@@ -59,6 +59,13 @@ Task Mark(Engine& e, int z, Text Erg1, Text Erg2) {
     ColourRow(e.stage(), z, White, Black);
 }
 
+// The host holds the run until the learner has answered.
+Task WaitForAnswer(Engine& e) {
+    emit e.run.Changed();
+    while (e.host.Halt())
+        co_await e.pacer->AtStop();
+}
+
 } // namespace
 
 void Meldung(Engine& e, int z, const Text& t) {
@@ -90,6 +97,15 @@ Task Markiere(Engine& e, int z, const Text& Erg1, const Text& Erg2) {
     if (!e.Shown())
         return {};
     return Mark(e, z, Erg1, Erg2);
+}
+
+Task Decide(Engine& e, Decision what) {
+    if (!e.Shown())
+        return {};
+    e.host.Deciding(what);
+    if (!e.host.Halt())
+        return {};
+    return WaitForAnswer(e);
 }
 
 Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p) {

@@ -26,6 +26,10 @@ void BlankRows(Stage& stage, int first, int last);
 // A run that is not shown marks nothing.
 Task Markiere(Engine& e, int z, const Text& Erg1, const Text& Erg2);
 
+// Lets the host ask about what the listing decides next; the run waits while the host holds
+// it. A run that is not shown asks nothing.
+Task Decide(Engine& e, Decision what);
+
 // The prefix, the 1-based position, " : " and the value at that position.
 Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p);
 // Centres `erstes` horizontally over `zweites`, with whole-twip halves of both widths.

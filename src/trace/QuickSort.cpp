@@ -78,6 +78,7 @@ Task Enter(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std:
 
 // Pivot by the rule, start of both searches.
 Task Start(Engine& e, Partition& p) {
+    co_await Decide(e, Decision::Pivot);
     const std::int32_t m = PivotPlace(e, p.min, p.max);
     p.pivot = Daten(e, m);
     e.stage().calls.ChoosePivot(m, p.pivot);
@@ -96,6 +97,7 @@ Task Start(Engine& e, Partition& p) {
 
 // Rows 8 to 10: unten moves up to the first value not below the pivot.
 Task SearchUp(Engine& e, Partition& p) {
+    co_await Decide(e, Decision::UntenStop);
     const Text pivotText = u"pivot : " + Decimal(p.pivot);
     Text sign;
     if (Daten(e, p.unten) < p.pivot) {
@@ -125,6 +127,7 @@ Task SearchDown(Engine& e, Partition& p) {
     PointAt(e, 1, p.oben);
     Meldung(e, 11, u" ");
     LoescheZeilen(e, 12, 13);
+    co_await Decide(e, Decision::ObenStop);
     Text sign;
     if (Daten(e, p.oben) > p.pivot) {
         Meldung(e, 11, u"Suchen starten");
@@ -149,6 +152,8 @@ Task SearchDown(Engine& e, Partition& p) {
 
 // Rows 14 to 16: exchange the two found values unless they are equal, then step past them.
 Task SwapStep(Engine& e, Partition& p) {
+    e.stage().calls.SearchesEnded(p.unten, p.oben);
+    co_await Decide(e, Decision::Swap);
     Meldung(e, 14, p.unten <= p.oben ? Text(u"Wahr!") : Text(u"Falsch!"));
     co_await Markiere(e, 14, u"unten = " + Decimal(p.unten + 1), u"oben =" + Decimal(p.oben + 1));
     if (p.unten > p.oben)
@@ -206,6 +211,7 @@ Task Body(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std::
     Meldung(e, 18, u"Vorsortierung beendet!");
     Meldung(e, 17, u"keine Wiederholung");
     co_await Markiere(e, 18, u"unten = " + Decimal(p.unten + 1), u"oben = " + Decimal(p.oben + 1));
+    co_await Decide(e, Decision::Ranges);
     Wert1(e, 20, u"unten = " + Decimal(p.unten + 1));
     Wert2(e, 20, u"max = " + Decimal(max + 1));
     Meldung(e, 19, u"Rekursions-Aufruf " + Decimal(e1 + 1));
