@@ -125,18 +125,19 @@ void WrappedText::Paint(QPainter& painter, QPointF topLeft) const {
     layout_->draw(&painter, topLeft);
 }
 
-void PaintPages(QPagedPaintDevice& device, const std::vector<Block>& blocks,
-                const QString& footer) {
-    const PageUnits units(device);
+PagePainter::PagePainter(QPagedPaintDevice& device) : device_(device), painter_(&device) {}
+
+void PagePainter::Paint(const std::vector<Block>& blocks, const QString& footer) {
+    const PageUnits units(device_);
     const double footerHeight = units.LineHeight(units.Sans(7.5)) + units.Mm(4);
-    const std::vector<Page> pages = Paginate(blocks, device.height() - footerHeight);
-    QPainter painter(&device);
+    const std::vector<Page> pages = Paginate(blocks, device_.height() - footerHeight);
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            device.newPage();
+        if (!firstPage_)
+            device_.newPage();
+        firstPage_ = false;
         for (const Placed& placed : pages[p])
-            placed.block->paint(painter, placed.top);
-        PaintFooter(painter, units, device.width(), device.height(), footer,
+            placed.block->paint(painter_, placed.top);
+        PaintFooter(painter_, units, device_.width(), device_.height(), footer,
                     static_cast<int>(p) + 1, static_cast<int>(pages.size()));
     }
 }
