@@ -210,10 +210,14 @@ bool ReadRange(const Reading& r) {
         return false;
     }
     const NumberRange range{*low, *high};
+    if (range.low > range.high) {
+        r.error = u"Im Bereich %1 ist die erste Zahl größer als die zweite."_s.arg(Quoted(text));
+        return false;
+    }
     if (range.Size() < r.line.count) {
         r.error = u"Der Bereich %1 enthält %2 ganze Zahlen; ein Arbeitsblatt braucht %3 "
                   u"verschiedene."_s.arg(Quoted(text))
-                      .arg(std::max<std::int64_t>(range.Size(), 0))
+                      .arg(range.Size())
                       .arg(r.line.count);
         return false;
     }
@@ -376,7 +380,7 @@ std::optional<WriteFailure> WriteSheets(const CommandLine& line, std::vector<Wor
         Worksheet task = sheets[k];
         task.withSolution = false;
         files.emplace_back(NumberedPath(line.pdfPath, u"%1"_s.arg(static_cast<qulonglong>(k + 1),
-                                                                  digits, 10, u'0')),
+                                                                  digits, 10, QChar(u'0'))),
                            [task](const QString& path) { return WriteWorksheetPdf(path, task); });
     }
     if (line.withSolution)
