@@ -387,7 +387,7 @@ private slots:
         const QString solution = Simplified(PdfText(path, 2, 2));
         QVERIFY(task.contains(u"Führen Sie nur den ersten Aufruf QuickSort(1, 7)"_s));
         QVERIFY(task.contains(u"Die Zahlen (Saat 3)"_s));
-        QVERIFY(task.contains(Joined(sheet::DrawNumbers(7, sheet::NumberRange{1, 99}, 3), u' ')));
+        QVERIFY(task.contains(Joined(sheet::DrawNumbers({7, sheet::NumberRange{1, 99}, 3}), u' ')));
         QCOMPARE(LoneNumbers(task), QList<int>{1});
         QVERIFY(solution.startsWith(u"Lösung (Saat 3)"_s));
         QVERIFY(solution.contains(u"Positionen außerhalb von min bis max"_s));
@@ -408,7 +408,8 @@ private slots:
         for (int k = 0; k < 3; ++k) {
             const QString seed = QString::number(41 + k);
             const QString task = Simplified(PdfText(path, k + 1, k + 1));
-            const QString row = Joined(sheet::DrawNumbers(8, std::nullopt, 41 + k), u' ');
+            const QString row = Joined(
+                sheet::DrawNumbers({8, std::nullopt, 41 + static_cast<std::uint64_t>(k)}), u' ');
             QVERIFY2(task.contains(u"Die Zahlen (Saat %1)"_s.arg(seed)), qPrintable(task));
             QVERIFY(task.contains(row));
             QVERIFY(!task.contains(u"Lösung"_s));

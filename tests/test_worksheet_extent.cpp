@@ -99,8 +99,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, kind);
         QFETCH(int, calls);
-        const std::vector<std::int32_t> numbers =
-            sheet::DrawNumbers(count, sheet::NumberRange{1, 99}, static_cast<std::uint64_t>(count));
+        const std::vector<std::int32_t> numbers = sheet::DrawNumbers(
+            {count, sheet::NumberRange{1, 99}, static_cast<std::uint64_t>(count)});
         sheet::Worksheet worksheet =
             sheet::MakeWorksheet(numbers, u"Allgemein"_s, BuiltInListing(), true);
         worksheet.extent = {static_cast<Kind>(kind), calls};
@@ -156,8 +156,8 @@ private slots:
         if (low <= high)
             range = sheet::NumberRange{low, high};
         for (std::uint64_t seed : {0ULL, 3ULL, 20240611ULL}) {
-            const std::vector<std::int32_t> numbers = sheet::DrawNumbers(count, range, seed);
-            QCOMPARE(sheet::DrawNumbers(count, range, seed), numbers);
+            const std::vector<std::int32_t> numbers = sheet::DrawNumbers({count, range, seed});
+            QCOMPARE(sheet::DrawNumbers({count, range, seed}), numbers);
             QCOMPARE(static_cast<int>(numbers.size()), count);
             QCOMPARE(std::set<std::int32_t>(numbers.begin(), numbers.end()).size(), numbers.size());
             const auto [least, most] = std::minmax_element(numbers.begin(), numbers.end());
@@ -168,7 +168,7 @@ private slots:
             std::array<std::int32_t, 15> row{};
             std::iota(row.begin(), row.end(), 1001);
             Shuffle(row, 20240611);
-            QVERIFY(std::ranges::equal(sheet::DrawNumbers(15, std::nullopt, 20240611), row));
+            QVERIFY(std::ranges::equal(sheet::DrawNumbers({15, std::nullopt, 20240611}), row));
         }
     }
 };

@@ -21,7 +21,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <span>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,7 +191,7 @@ bool ReadCount(const Reading& r) {
                       .arg(Quoted(r.Value(r.options.count)));
         return false;
     }
-    r.line.count = *count;
+    r.line.row.count = *count;
     return true;
 }
 
@@ -200,46 +199,42 @@ bool ReadRange(const Reading& r) {
     if (!r.parser.isSet(r.options.range))
         return true;
     const QString text = r.Value(r.options.range);
-    static const QRegularExpression pattern(u"^([+-]?[0-9]+) *- *([+-]?[0-9]+)$"_s);
-    const auto match = pattern.match(text);
-    const auto low = EnteredNumber(match.captured(1));
-    const auto high = EnteredNumber(match.captured(2));
-    if (!match.hasMatch() || !low || !high) {
+    const auto range = RangeOfText(text);
+    if (!range) {
         r.error = u"Der Bereich nach --bereich besteht aus zwei ganzen Zahlen mit einem Strich "
                   u"dazwischen, zum Beispiel 1-99, nicht %1."_s.arg(Quoted(text));
         return false;
     }
-    const NumberRange range{*low, *high};
-    if (range.low > range.high) {
+    if (range->low > range->high) {
         r.error = u"Im Bereich %1 ist die erste Zahl größer als die zweite."_s.arg(Quoted(text));
         return false;
     }
-    if (range.Size() < r.line.count) {
+    if (range->Size() < r.line.row.count) {
         r.error = u"Der Bereich %1 enthält %2 ganze Zahlen; ein Arbeitsblatt braucht %3 "
                   u"verschiedene."_s.arg(Quoted(text))
-                      .arg(range.Size())
-                      .arg(r.line.count);
+                      .arg(range->Size())
+                      .arg(r.line.row.count);
         return false;
     }
-    r.line.range = range;
+    r.line.row.range = range;
     return true;
 }
 
 // The numbers of the sheet: given, or drawn from a seed (--zufall, else the clock).
 bool ReadNumbers(const Reading& r) {
     if (r.parser.isSet(r.options.numbers)) {
-        const auto numbers = Numbers(r.parser.value(r.options.numbers), r.line.count,
+        const auto numbers = Numbers(r.parser.value(r.options.numbers), r.line.row.count,
                                      r.parser.isSet(r.options.count), r.error);
         if (numbers)
             r.line.numbers = *numbers;
         return numbers.has_value();
     }
-    r.line.seed = TimeOfDaySeed();
+    r.line.row.seed = TimeOfDaySeed();
     if (!r.parser.isSet(r.options.seed))
         return true;
     const auto seed = Seed(r.Value(r.options.seed), r.error);
     if (seed)
-        r.line.seed = *seed;
+        r.line.row.seed = *seed;
     return seed.has_value();
 }
 
@@ -277,10 +272,10 @@ bool ReadClassSet(const Reading& r) {
                       .arg(Quoted(r.Value(r.options.classSet)));
         return false;
     }
-    if (r.line.seed > std::numeric_limits<std::uint64_t>::max() - (*sheets - 1)) {
+    if (r.line.row.seed > std::numeric_limits<std::uint64_t>::max() - (*sheets - 1)) {
         r.error = u"Für %1 Blätter ab der Saat %2 reichen die Saaten bis 18446744073709551615 "
                   u"nicht; wählen Sie eine kleinere Saat."_s.arg(*sheets)
-                      .arg(r.line.seed);
+                      .arg(r.line.row.seed);
         return false;
     }
     r.line.sheets = *sheets;
@@ -328,16 +323,6 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
         return u"Der Name der Arbeitsblatt-Datei muss auf .pdf enden: %1."_s.arg(
             Quoted(QDir::toNativeSeparators(path)));
     return {};
-}
-
-// "Zufällig" takes its seed from the sheet's seed, so the same command line makes the same
-// sheet; given numbers get a fresh one, which the sheet prints.
-std::uint32_t PivotSeed(trace::PivotRule rule, std::optional<std::uint64_t> seed) {
-    if (rule != trace::PivotRule::Random)
-        return 0;
-    if (!seed)
-        return trace::SeedFor(rule);
-    return static_cast<std::uint32_t>(*seed ^ (*seed >> 32));
 }
 
 // NAME-01.pdf, NAME-02.pdf … beside NAME.pdf; as many digits as the last number needs.
@@ -395,20 +380,21 @@ std::optional<WriteFailure> WriteSheets(const CommandLine& line, std::vector<Wor
 std::vector<Worksheet> SheetsOf(const CommandLine& line) {
     QStringList listing = BuiltInListing();
     listing[4] = CodeRowFour(line.rule);
-    auto make = [&](std::span<const std::int32_t> numbers, std::optional<std::uint64_t> seed) {
-        Worksheet sheet = MakeWorksheet(numbers, u"Allgemein"_s, listing, line.withSolution,
-                                        line.rule, PivotSeed(line.rule, seed));
-        sheet.extent = line.extent;
-        sheet.seed = seed;
-        return sheet;
-    };
-    if (!line.numbers.empty())
-        return {make(line.numbers, std::nullopt)};
     std::vector<Worksheet> sheets;
-    for (int k = 0; k < line.sheets; ++k) {
-        const std::uint64_t seed = line.seed + static_cast<std::uint64_t>(k);
-        sheets.push_back(make(DrawNumbers(line.count, line.range, seed), seed));
+    if (!line.numbers.empty()) {
+        // Given numbers have no seed; "Zufällig" gets a fresh one, which the sheet prints.
+        sheets.push_back(MakeWorksheet(line.numbers, u"Allgemein"_s, listing, line.withSolution,
+                                       line.rule, trace::SeedFor(line.rule)));
+    } else {
+        for (int k = 0; k < line.sheets; ++k) {
+            SeededRow row = line.row;
+            row.seed += static_cast<std::uint64_t>(k);
+            sheets.push_back(
+                MakeSeededWorksheet(row, u"Allgemein"_s, listing, line.withSolution, line.rule));
+        }
     }
+    for (Worksheet& sheet : sheets)
+        sheet.extent = line.extent;
     return sheets;
 }
 

@@ -26,9 +26,7 @@ struct CommandLine {
     std::vector<std::int32_t> numbers;
     // How many numbers a sheet draws, from which range, and the seed of the first sheet; the
     // seeds of a class set count up from it.
-    int count = MostNumbers;
-    std::optional<NumberRange> range;
-    std::uint64_t seed = 0;
+    SeededRow row;
     // A class set: how many sheets, and whether each goes into a numbered file of its own.
     int sheets = 1;
     bool separateFiles = false;

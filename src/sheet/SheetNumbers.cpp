@@ -3,11 +3,16 @@
 
 #include "sheet/SheetNumbers.h"
 
+#include "data/EnteredNumber.h"
 #include "data/Shuffle.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace sheet {
 
@@ -30,14 +35,23 @@ std::vector<std::int32_t> DrawDifferent(int count, const NumberRange& range, std
 
 } // namespace
 
-std::vector<std::int32_t> DrawNumbers(int count, const std::optional<NumberRange>& range,
-                                      std::uint64_t seed) {
-    if (range)
-        return DrawDifferent(count, *range, seed);
-    std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
+std::vector<std::int32_t> DrawNumbers(const SeededRow& row) {
+    if (row.range)
+        return DrawDifferent(row.count, *row.range, row.seed);
+    std::vector<std::int32_t> numbers(static_cast<std::size_t>(row.count));
     std::iota(numbers.begin(), numbers.end(), FirstDefaultNumber);
-    Shuffle(numbers, seed);
+    Shuffle(numbers, row.seed);
     return numbers;
+}
+
+std::optional<NumberRange> RangeOfText(const QString& text) {
+    static const QRegularExpression pattern(u"^ *([+-]?[0-9]+) *- *([+-]?[0-9]+) *$"_s);
+    const auto match = pattern.match(text);
+    const auto low = EnteredNumber(match.captured(1));
+    const auto high = EnteredNumber(match.captured(2));
+    if (!match.hasMatch() || !low || !high)
+        return std::nullopt;
+    return NumberRange{*low, *high};
 }
 
 } // namespace sheet

@@ -41,4 +41,16 @@ Worksheet MakeWorksheet(std::span<const std::int32_t> numbers, const QString& la
     return sheet;
 }
 
+Worksheet MakeSeededWorksheet(const SeededRow& row, const QString& language,
+                              const QStringList& listing, bool withSolution,
+                              trace::PivotRule rule) {
+    const std::uint32_t pivotSeed = rule == trace::PivotRule::Random
+                                        ? static_cast<std::uint32_t>(row.seed ^ (row.seed >> 32))
+                                        : 0;
+    Worksheet sheet =
+        MakeWorksheet(DrawNumbers(row), language, listing, withSolution, rule, pivotSeed);
+    sheet.seed = row.seed;
+    return sheet;
+}
+
 } // namespace sheet

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sheet/SheetNumbers.h"
 #include "trace/CallTree.h"
 
 #include <QString>
@@ -46,5 +47,10 @@ struct Worksheet {
 Worksheet MakeWorksheet(std::span<const std::int32_t> numbers, const QString& language,
                         const QStringList& listing, bool withSolution = true,
                         trace::PivotRule rule = trace::PivotRule::Middle, std::uint32_t seed = 0);
+
+// A worksheet for the numbers drawn from the row's seed; the sheet prints the seed, and
+// "Zufällig" takes its places from it too, so the same seed makes the same sheet.
+Worksheet MakeSeededWorksheet(const SeededRow& row, const QString& language,
+                              const QStringList& listing, bool withSolution, trace::PivotRule rule);
 
 } // namespace sheet

@@ -6,6 +6,7 @@
 #include "ui/MessageBox.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -66,11 +67,23 @@ void ReplacePrintAction(QPrintPreviewDialog& dialog, QPrinter& printer, const QS
     }
 }
 
+// The row of options between the tool bar and the pages.
+void AddOptions(QPrintPreviewDialog& dialog,
+                const std::function<QWidget*(const std::function<void()>&)>& makeOptions) {
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!makeOptions || !preview || !column)
+        return;
+    QWidget* options = makeOptions([preview] { preview->updatePreview(); });
+    column->insertWidget(column->indexOf(preview), options);
+}
+
 } // namespace
 
 void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layout,
                   const std::function<void(QPagedPaintDevice&)>& paint,
-                  const std::function<void()>& savePdf) {
+                  const std::function<void()>& savePdf,
+                  const std::function<QWidget*(const std::function<void()>&)>& makeOptions) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(layout);
     printer.setDocName(title);
@@ -80,6 +93,7 @@ void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layo
                      [&paint](QPrinter* target) { paint(*target); });
     AddSaveButton(dialog, savePdf);
     ReplacePrintAction(dialog, printer, title);
+    AddOptions(dialog, makeOptions);
     dialog.exec();
 }
 
