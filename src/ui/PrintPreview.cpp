@@ -6,8 +6,8 @@
 #include "ui/MessageBox.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -67,15 +67,17 @@ void ReplacePrintAction(QPrintPreviewDialog& dialog, QPrinter& printer, const QS
     }
 }
 
-// The row of options between the tool bar and the pages.
+// The row of options in a bar of its own under the tool bar, above the pages.
 void AddOptions(QPrintPreviewDialog& dialog,
                 const std::function<QWidget*(const std::function<void()>&)>& makeOptions) {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
-    if (!makeOptions || !preview || !column)
+    auto* frame = dialog.findChild<QMainWindow*>();
+    if (!makeOptions || !preview || !frame)
         return;
-    QWidget* options = makeOptions([preview] { preview->updatePreview(); });
-    column->insertWidget(column->indexOf(preview), options);
+    frame->addToolBarBreak();
+    QToolBar* bar = frame->addToolBar(QStringLiteral("Optionen"));
+    bar->setMovable(false);
+    bar->addWidget(makeOptions([preview] { preview->updatePreview(); }));
 }
 
 } // namespace
