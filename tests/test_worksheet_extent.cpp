@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/Expected.h"
 #include "support/PdfText.h"
 
 #include "app/BuiltInListing.h"
@@ -131,6 +132,35 @@ private slots:
         // The counts belong to the whole run only.
         QCOMPARE(text.contains(u"Die Zählung"_s),
                  asked == all && kind != static_cast<int>(Kind::FirstPartition));
+    }
+
+    // A task table that goes on to a second page is split evenly between the two, so the
+    // second page holds more than a few lines; one that fits stays on page 1. Page 1 has room
+    // for 16 blank lines beside the listing.
+    void taskTableSplitsEvenly_data() {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<QList<int>>("linesPerPage");
+        QTest::newRow("favourable, 15 calls") << Favourable << QList<int>{15};
+        QTest::newRow("unfavourable, 29 calls") << Unfavourable << QList<int>{15, 14};
+        QTest::newRow("worst case, 29 calls") << WorstCase << QList<int>{15, 14};
+    }
+
+    void taskTableSplitsEvenly() {
+        QFETCH(Numbers, numbers);
+        QFETCH(QList<int>, linesPerPage);
+        const std::vector<std::int32_t> row(numbers.begin(), numbers.end());
+        const sheet::Worksheet worksheet =
+            sheet::MakeWorksheet(row, u"Allgemein"_s, BuiltInListing(), false);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"aufgabe.pdf"_s);
+        QCOMPARE(sheet::WriteWorksheetPdf(path, worksheet), QString());
+        QCOMPARE(PdfPages(path), static_cast<int>(linesPerPage.size()));
+        QList<int> lines;
+        for (int page = 1; page <= linesPerPage.size(); ++page)
+            lines.append(static_cast<int>(LoneNumbers(PdfText(path, page, page)).size()));
+        QCOMPARE(lines, linesPerPage);
+        QCOMPARE(LoneNumbers(PdfText(path)),
+                 OneTo(static_cast<int>(worksheet.calls.Nodes().size())));
     }
 
     // Without a range the numbers are 1001 onwards, shuffled as the window shuffles its row;
