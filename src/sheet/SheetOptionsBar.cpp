@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,7 +48,11 @@ SheetOptionsBar::SheetOptionsBar(QWidget* parent)
     range_->setPlaceholderText(u"ab 1001"_s);
     range_->setToolTip(u"Zwei ganze Zahlen mit einem Strich dazwischen, zum Beispiel 1-99"_s);
     extent_->setObjectName(u"Umfang"_s);
-    extent_->addItems({u"ganzer Lauf"_s, u"nur die erste Aufteilung"_s, u"die ersten k Aufrufe"_s});
+    for (const auto& [caption, kind] :
+         {std::pair{u"ganzer Lauf"_s, Extent::Kind::WholeRun},
+          {u"nur die erste Aufteilung"_s, Extent::Kind::FirstPartition},
+          {u"die ersten k Aufrufe"_s, Extent::Kind::FirstCalls}})
+        extent_->addItem(caption, static_cast<int>(kind));
     calls_->setObjectName(u"Aufrufe"_s);
     calls_->setRange(1, MostCalls);
     calls_->setValue(3);
@@ -108,14 +113,7 @@ std::optional<SeededRow> SheetOptionsBar::Row(QString& problem) const {
 }
 
 Extent SheetOptionsBar::ChosenExtent() const {
-    switch (extent_->currentIndex()) {
-    case 1:
-        return {Extent::Kind::FirstPartition, 1};
-    case 2:
-        return {Extent::Kind::FirstCalls, calls_->value()};
-    default:
-        return {};
-    }
+    return {static_cast<Extent::Kind>(extent_->currentData().toInt()), calls_->value()};
 }
 
 std::optional<PreviewChoice> SheetOptionsBar::Choice() const {
@@ -130,7 +128,7 @@ void SheetOptionsBar::Update() {
     const bool seeded = !seed_->text().trimmed().isEmpty();
     count_->setEnabled(seeded);
     range_->setEnabled(seeded);
-    calls_->setEnabled(extent_->currentIndex() == 2);
+    calls_->setEnabled(ChosenExtent().kind == Extent::Kind::FirstCalls);
     QString problem;
     Row(problem);
     problem_->setText(problem);

@@ -31,21 +31,22 @@ const QString NoPartitionNote = u" Endet ein Aufruf in Zeile 3 (min ≥ max), bl
 // What the pupil does, for the numbers and the extent of the sheet.
 QString Instructions(const Worksheet& sheet) {
     const QString first = u"QuickSort(1, %1)"_s.arg(sheet.numbers.size());
+    const QString positions = u"; die Positionen zählen ab 1. "_s;
     if (sheet.extent.kind == Extent::Kind::FirstPartition)
         return u"Führen Sie nur den ersten Aufruf %1 von Hand nach dem Programmtext aus, bis "
-               u"seine Schleife endet; die Positionen zählen ab 1. Tragen Sie in die Zeile ein: "_s
-                   .arg(first) +
-               WhatToEnter;
+               u"seine Schleife endet"_s.arg(first) +
+               positions + u"Tragen Sie in die Zeile ein: "_s + WhatToEnter;
+    const QString sort = u"Sortieren Sie die Zahlen von Hand nach dem Programmtext, beginnend "
+                         u"mit %1"_s.arg(first);
     if (!sheet.WholeRun())
-        return u"Sortieren Sie die Zahlen von Hand nach dem Programmtext, beginnend mit %1, bis "
-               u"QuickSort %2-mal aufgerufen wurde; die Positionen zählen ab 1. Tragen Sie die "
-               u"ersten %2 Aufrufe in der Reihenfolge der Aufrufe je in eine Zeile ein: "_s
-                   .arg(first)
-                   .arg(sheet.CallsAsked()) +
+        return sort + u", bis QuickSort %1-mal aufgerufen wurde"_s.arg(sheet.CallsAsked()) +
+               positions +
+               u"Tragen Sie die ersten %1 Aufrufe in der Reihenfolge der Aufrufe je in eine "
+               u"Zeile ein: "_s.arg(sheet.CallsAsked()) +
                WhatToEnter + NoPartitionNote;
-    return u"Sortieren Sie die Zahlen von Hand nach dem Programmtext, beginnend mit %1; die "
-           u"Positionen zählen ab 1. Tragen Sie jeden Aufruf von QuickSort in der Reihenfolge "
-           u"der Aufrufe in eine Zeile ein: "_s.arg(first) +
+    return sort + positions +
+           u"Tragen Sie jeden Aufruf von QuickSort in der Reihenfolge der Aufrufe in eine Zeile "
+           u"ein: "_s +
            WhatToEnter + NoPartitionNote;
 }
 
