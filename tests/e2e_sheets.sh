@@ -53,10 +53,28 @@ xdotool key ctrl+s
 answer_save_dialog 'Arbeitsblatt als PDF speichern' "$work/blatt"
 wait_for_file "$work/blatt.pdf" || fail "no worksheet $work/blatt.pdf"
 pdftotext "$work/blatt.pdf" - | grep -q 'Vergleiche mit dem Pivot' || fail "the PDF has no solution"
+# The options above the pages, by their mnemonics: the pupil's sheet of seed 3, seven numbers
+# of 1 to 99, the first partition only, without the solution.
+xdotool windowfocus --sync "$preview"
+xdotool key alt+s
+xdotool type --delay 20 3
+xdotool key alt+a ctrl+a
+xdotool type --delay 20 7
+xdotool key alt+b
+xdotool type --delay 20 1-99
+xdotool key alt+u Down alt+l ctrl+s
+answer_save_dialog 'Arbeitsblatt als PDF speichern' "$work/saat3"
+wait_for_file "$work/saat3.pdf" || fail "no worksheet $work/saat3.pdf"
+text=$(pdftotext -layout "$work/saat3.pdf" -)
+grep -q 'Die Zahlen (Saat 3)' <<<"$text" || fail "the sheet does not name seed 3"
+grep -q 'Führen Sie nur den ersten Aufruf QuickSort(1, 7)' <<<"$text" ||
+    fail "the sheet does not ask for the first partition of seven numbers"
+! grep -q 'Lösung' <<<"$text" || fail "the sheet has a solution although it was switched off"
 xdotool windowfocus --sync "$preview"
 xdotool key Escape
 wait_until 5 window_gone 'Druckvorschau' || fail "Esc left the preview open"
-echo "ok: Ctrl+P showed the preview, Ctrl+S saved the worksheet as PDF, Esc closed it"
+echo "ok: Ctrl+P showed the preview, Ctrl+S saved the worksheet as PDF, the options made the"\
+    "sheet of a seed without solution, Esc closed it"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+s

@@ -336,7 +336,7 @@ private slots:
         const trace::RunCounts countsAtStop = f.run.stage.calls.Counts();
 
         const sheet::Worksheet worksheet = WorksheetOf(f);
-        QVERIFY(worksheet.numbers == atStart);
+        QVERIFY(std::ranges::equal(worksheet.numbers, atStart));
         QCOMPARE(worksheet.calls.Counts().calls, 29);
         // The solution's run, in a window nobody sees, left the traced run alone.
         QVERIFY(f.run.Running);

@@ -5,12 +5,14 @@
 
 #include "data/Shuffle.h"
 #include "sheet/CommandLine.h"
+#include "sheet/SheetNumbers.h"
 #include "support/Expected.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
@@ -103,6 +105,71 @@ QString Simplified(const QString& text) {
     return lines.join(u'\n');
 }
 
+// The options of a smaller task and a class set, and their wrong values.
+void AddSheetOptionRows() {
+    const QString count = u"velmoraq: Die Anzahl der Zahlen nach --n ist eine ganze Zahl "
+                          u"von 5 bis 15, nicht „%1“."_s;
+    const QString extent = u"velmoraq: Der Umfang nach --umfang ist erste, alle oder die "
+                           u"Zahl der ersten Aufrufe (ab 1), nicht „%1“."_s;
+    const QString sheets = u"velmoraq: Die Zahl der Blätter nach --klasse ist eine ganze "
+                           u"Zahl von 1 bis 100, nicht „%1“."_s;
+    QTest::newRow("5 numbers") << QStringList{u"--n"_s, u"5"_s} << 0 << QString();
+    QTest::newRow("7 given numbers")
+        << QStringList{u"--n"_s, u"7"_s, u"--zahlen"_s, u"7,3,5,1,6,2,4"_s} << 0 << QString();
+    QTest::newRow("the first 4 calls") << QStringList{u"--umfang"_s, u"4"_s} << 0 << QString();
+    QTest::newRow("the whole run") << QStringList{u"--umfang"_s, u"alle"_s} << 0 << QString();
+    QTest::newRow("a range as wide as the row")
+        << QStringList{u"--n"_s, u"6"_s, u"--bereich"_s, u"-2-3"_s} << 0 << QString();
+    QTest::newRow("4 numbers") << QStringList{u"--n"_s, u"4"_s} << 2 << count.arg(u"4"_s);
+    QTest::newRow("16 numbers") << QStringList{u"--n"_s, u"16"_s} << 2 << count.arg(u"16"_s);
+    QTest::newRow("a count in words")
+        << QStringList{u"--n=sieben"_s} << 2 << count.arg(u"sieben"_s);
+    QTest::newRow("given numbers not the count")
+        << QStringList{u"--n"_s, u"7"_s, u"--zahlen"_s, u"1,2,3"_s} << 2
+        << u"velmoraq: Nach --zahlen stehen 3 Zahlen; ein Arbeitsblatt braucht genau 7."_s;
+    QTest::newRow("a range without a dash")
+        << QStringList{u"--bereich"_s, u"1 bis 99"_s} << 2
+        << u"velmoraq: Der Bereich nach --bereich besteht aus zwei ganzen Zahlen mit einem "
+           u"Strich dazwischen, zum Beispiel 1-99, nicht „1 bis 99“."_s;
+    QTest::newRow("a range upside down")
+        << QStringList{u"--bereich"_s, u"99-1"_s} << 2
+        << u"velmoraq: Im Bereich „99-1“ ist die erste Zahl größer als die zweite."_s;
+    QTest::newRow("a range smaller than the count")
+        << QStringList{u"--n"_s, u"7"_s, u"--bereich"_s, u"1-6"_s} << 2
+        << u"velmoraq: Der Bereich „1-6“ enthält 6 ganze Zahlen; ein Arbeitsblatt braucht 7 "
+           u"verschiedene."_s;
+    QTest::newRow("a range beyond 32 bits")
+        << QStringList{u"--bereich"_s, u"1-2147483648"_s} << 2
+        << u"Der Bereich nach --bereich besteht aus zwei ganzen Zahlen"_s;
+    QTest::newRow("a range with given numbers")
+        << QStringList{u"--bereich"_s, u"1-99"_s, u"--zahlen"_s, FavourableZahlen} << 2
+        << u"velmoraq: --bereich gilt für gemischte Zahlen und schließt --zahlen aus."_s;
+    QTest::newRow("an unknown extent")
+        << QStringList{u"--umfang"_s, u"zwei"_s} << 2 << extent.arg(u"zwei"_s);
+    QTest::newRow("no call") << QStringList{u"--umfang"_s, u"0"_s} << 2
+                             << u"velmoraq: Nach --umfang muss mindestens 1 Aufruf stehen, "
+                                u"nicht „0“."_s;
+    QTest::newRow("a negative number of calls")
+        << QStringList{u"--umfang"_s, u"-2"_s} << 2 << extent.arg(u"-2"_s);
+    QTest::newRow("no sheet") << QStringList{u"--klasse"_s, u"0"_s} << 2 << sheets.arg(u"0"_s);
+    QTest::newRow("too many sheets")
+        << QStringList{u"--klasse"_s, u"101"_s} << 2 << sheets.arg(u"101"_s);
+    QTest::newRow("seeds beyond 64 bits")
+        << QStringList{u"--klasse"_s, u"3"_s, u"--zufall"_s, u"18446744073709551614"_s} << 2
+        << u"velmoraq: Für 3 Blätter ab der Saat 18446744073709551614 reichen die Saaten"_s;
+    QTest::newRow("a class set of given numbers")
+        << QStringList{u"--klasse"_s, u"3"_s, u"--zahlen"_s, FavourableZahlen} << 2
+        << u"velmoraq: --klasse mischt für jedes Blatt eigene Zahlen und schließt --zahlen "
+           u"aus."_s;
+    QTest::newRow("separate files without a class set")
+        << QStringList{u"--einzeln"_s} << 2 << u"velmoraq: --einzeln gehört zu --klasse."_s;
+    QTest::newRow("separate files with a value")
+        << QStringList{u"--klasse"_s, u"2"_s, u"--einzeln=ja"_s} << 2
+        << u"velmoraq: „--einzeln“ nimmt keinen Wert."_s;
+    QTest::newRow("a count missing")
+        << QStringList{u"--n"_s} << 2 << u"velmoraq: Nach „--n“ fehlt der Wert."_s;
+}
+
 } // namespace
 
 // The command line that writes a worksheet without a window, and what it says when it cannot.
@@ -168,6 +235,7 @@ private slots:
             << u"Die Option „--zufall“ ist mehrfach angegeben."_s;
         QTest::newRow("a value missing")
             << QStringList{u"--zufall"_s} << 2 << u"velmoraq: Nach „--zufall“ fehlt der Wert."_s;
+        AddSheetOptionRows();
     }
 
     // Each case writes into a fresh folder; a refused one leaves it empty.
@@ -303,6 +371,82 @@ private slots:
                 0);
         QVERIFY(Simplified(PdfText(random)).contains(u"Pivot: Zufällig, Startwert 99"_s));
         QCOMPARE(PdfText(again), PdfText(random));
+    }
+
+    // The small task of the lesson: seven numbers of 1 to 99, the first partition only, one
+    // page of task and one of solution, the seed on both.
+    void firstPartitionOfSevenNumbers() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"klein.pdf"_s);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, path, u"--n"_s, u"7"_s, u"--bereich"_s, u"1-99"_s,
+                      u"--umfang"_s, u"erste"_s, u"--zufall"_s, u"3"_s})
+                     .exitCode,
+                 0);
+        QCOMPARE(PdfPages(path), 2);
+        const QString task = Simplified(PdfText(path, 1, 1));
+        const QString solution = Simplified(PdfText(path, 2, 2));
+        QVERIFY(task.contains(u"Führen Sie nur den ersten Aufruf QuickSort(1, 7)"_s));
+        QVERIFY(task.contains(u"Die Zahlen (Saat 3)"_s));
+        QVERIFY(task.contains(Joined(sheet::DrawNumbers({7, sheet::NumberRange{1, 99}, 3}), u' ')));
+        QCOMPARE(LoneNumbers(task), QList<int>{1});
+        QVERIFY(solution.startsWith(u"Lösung (Saat 3)"_s));
+        QVERIFY(solution.contains(u"Positionen außerhalb von min bis max"_s));
+        QVERIFY(solution.contains(u"Arbeitsblatt Quicksort – Saat 3 Seite 2 von 2"_s));
+    }
+
+    // A class set: one sheet per seed, counted up from --zufall, every task before the first
+    // solution, each solution under the seed of its task.
+    void classSet() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"klasse.pdf"_s);
+        QCOMPARE(Run({u"--arbeitsblatt"_s, path, u"--klasse"_s, u"3"_s, u"--zufall"_s, u"41"_s,
+                      u"--n"_s, u"8"_s, u"--umfang"_s, u"erste"_s})
+                     .exitCode,
+                 0);
+        QCOMPARE(PdfPages(path), 6);
+        QSet<QString> rows;
+        for (int k = 0; k < 3; ++k) {
+            const QString seed = QString::number(41 + k);
+            const QString task = Simplified(PdfText(path, k + 1, k + 1));
+            const QString row = Joined(
+                sheet::DrawNumbers({8, std::nullopt, 41 + static_cast<std::uint64_t>(k)}), u' ');
+            QVERIFY2(task.contains(u"Die Zahlen (Saat %1)"_s.arg(seed)), qPrintable(task));
+            QVERIFY(task.contains(row));
+            QVERIFY(!task.contains(u"Lösung"_s));
+            rows.insert(row);
+            const QString solution = Simplified(PdfText(path, k + 4, k + 4));
+            QVERIFY2(solution.startsWith(u"Lösung (Saat %1)"_s.arg(seed)), qPrintable(solution));
+        }
+        QCOMPARE(rows.size(), 3);
+    }
+
+    // With --einzeln each task goes into a numbered file, the solutions into one more; when
+    // one of the files cannot be written, none is.
+    void separateFiles() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"blatt.pdf"_s);
+        const QStringList arguments = {u"--arbeitsblatt"_s, path,   u"--klasse"_s, u"2"_s,
+                                       u"--zufall"_s,       u"7"_s, u"--einzeln"_s};
+        QDir(folder.path()).mkdir(u"blatt-02.pdf"_s);
+        const Outcome refused = Run(arguments);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(u"blatt-02.pdf“ kann nicht geschrieben werden"_s),
+                 qPrintable(refused.err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+        QDir(folder.path()).rmdir(u"blatt-02.pdf"_s);
+        QCOMPARE(Run(arguments).exitCode, 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{u"blatt-01.pdf"_s, u"blatt-02.pdf"_s, u"blatt-loesungen.pdf"_s}));
+        for (const QString& name : {u"blatt-01.pdf"_s, u"blatt-02.pdf"_s}) {
+            const QString text = PdfText(folder.filePath(name));
+            QVERIFY(text.contains(u"Arbeitsblatt Quicksort"_s));
+            QVERIFY(!text.contains(u"Lösung"_s));
+        }
+        const QString solutions = Simplified(PdfText(folder.filePath(u"blatt-loesungen.pdf"_s)));
+        QVERIFY(solutions.startsWith(u"Lösung (Saat 7)"_s));
+        QVERIFY(solutions.contains(u"Lösung (Saat 8)"_s));
+        QVERIFY(!solutions.contains(u"Die Zahlen"_s));
     }
 
     void usage() {

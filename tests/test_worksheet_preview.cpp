@@ -5,12 +5,16 @@
 #include "support/TestWindow.h"
 
 #include "data/Presets.h"
+#include "sheet/SheetNumbers.h"
 #include "ui/FileDialog.h"
 #include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -18,6 +22,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -134,6 +139,53 @@ private slots:
         QVERIFY(text.contains(u"1007"_s));
         QVERIFY(text.contains(u"Lösung"_s));
         QVERIFY(text.contains(u"Aufrufe von QuickSort"_s));
+    }
+
+    // The options above the pages: a seed makes the command line's sheet of that seed, the
+    // extent and the solution change the pages, and a wrong range keeps the last good sheet
+    // and says why.
+    void optionsOfThePreview() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        const QString path = w.folder.filePath(u"saat.pdf"_s);
+        ui::SetSaveFileHook([&](const QString&, const QString&) { return path; });
+        WithPreview(f, [&](QPrintPreviewDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            auto* seed = dialog.findChild<QLineEdit*>(u"Saat"_s);
+            auto* count = dialog.findChild<QSpinBox*>(u"Anzahl"_s);
+            auto* range = dialog.findChild<QLineEdit*>(u"Bereich"_s);
+            auto* extent = dialog.findChild<QComboBox*>(u"Umfang"_s);
+            auto* solution = dialog.findChild<QCheckBox*>(u"MitLoesung"_s);
+            auto* problem = dialog.findChild<QLabel*>(u"Problem"_s);
+            QVERIFY(preview && seed && count && range && extent && solution && problem);
+            QVERIFY(!count->isEnabled());
+            seed->setText(u"3"_s);
+            QVERIFY(count->isEnabled());
+            count->setValue(7);
+            range->setText(u"1-99"_s);
+            extent->setCurrentIndex(1);
+            preview->updatePreview();
+            QCOMPARE(preview->pageCount(), 2);
+            solution->setChecked(false);
+            preview->updatePreview();
+            QCOMPARE(preview->pageCount(), 1);
+            solution->setChecked(true);
+            range->setText(u"1-6"_s);
+            QCOMPARE(problem->text(),
+                     u"Der Bereich enthält 6 ganze Zahlen; das Blatt braucht 7 verschiedene."_s);
+            ActionNamed(dialog, u"Als PDF speichern …"_s)->trigger();
+        });
+        ui::SetSaveFileHook({});
+        QVERIFY(w.messages.empty());
+        QCOMPARE(PdfPages(path), 2);
+        const QString task = PdfText(path, 1, 1).simplified();
+        QVERIFY(task.contains(u"Die Zahlen (Saat 3)"_s));
+        QStringList row;
+        for (std::int32_t n : sheet::DrawNumbers({7, sheet::NumberRange{1, 99}, 3}))
+            row.append(QString::number(n));
+        QVERIFY2(task.contains(row.join(u' ')), qPrintable(task));
+        QVERIFY(task.contains(u"Führen Sie nur den ersten Aufruf QuickSort(1, 7)"_s));
+        QVERIFY(PdfText(path, 2, 2).startsWith(u"Lösung (Saat 3)"_s));
     }
 
     void pdfThatCannotBeWritten_data() {

@@ -19,8 +19,8 @@ std::uint64_t TimeOfDaySeed() {
     return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
 
-std::int32_t DrawPosition(UniformRandom& random) {
-    return ui::Round(random.Next() * 14);
+std::int32_t DrawPosition(UniformRandom& random, std::int32_t last) {
+    return ui::Round(random.Next() * last);
 }
 
 void UmTauschen(std::int32_t& e, std::int32_t& z) {
@@ -31,11 +31,14 @@ void Neu(frmVelmoraq& f) {
     Neu(f, TimeOfDaySeed());
 }
 
-void Shuffle(std::array<std::int32_t, 15>& daten, std::uint64_t seed) {
+void Shuffle(std::span<std::int32_t> daten, std::uint64_t seed) {
+    if (daten.empty())
+        return;
+    const auto last = static_cast<std::int32_t>(daten.size()) - 1;
     UniformRandom random(seed);
     for (int k = 0; k < Exchanges; ++k) {
-        const std::int32_t p = DrawPosition(random);
-        const std::int32_t q = DrawPosition(random);
+        const std::int32_t p = DrawPosition(random, last);
+        const std::int32_t q = DrawPosition(random, last);
         UmTauschen(daten[p], daten[q]);
     }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 
 class frmVelmoraq;
 
@@ -23,16 +24,16 @@ private:
 // Milliseconds since midnight: the shuffle's seed, drawn anew at every shuffle.
 std::uint64_t TimeOfDaySeed();
 
-// A position 0..14: one draw times 14, rounded half to even. The two ends catch only
+// A position 0..last: one draw times `last`, rounded half to even. The two ends catch only
 // half an interval each, so they are drawn half as often as the inner positions.
-std::int32_t DrawPosition(UniformRandom& random);
+std::int32_t DrawPosition(UniformRandom& random, std::int32_t last = 14);
 
 // Exchanges two numbers in place; the same number twice stays as it is.
 void UmTauschen(std::int32_t& e, std::int32_t& z);
 
-// Reorders the fifteen numbers with 281 random exchanges drawn from `seed`; the same seed
-// gives the same order.
-void Shuffle(std::array<std::int32_t, 15>& daten, std::uint64_t seed);
+// Reorders the numbers with 281 random exchanges drawn from `seed`; the same seed gives the
+// same order. Fifteen numbers are shuffled exactly as the row of the window is.
+void Shuffle(std::span<std::int32_t> daten, std::uint64_t seed);
 
 // Shuffles the numbers the row holds with 281 random exchanges and shows the row,
 // seeded from the time of day; the second form takes the seed (tests fix it).

@@ -46,7 +46,8 @@ void CallTable::Columns::Scale(double factor) {
 }
 
 CallTable::CallTable(const PageUnits& units, double width, const Worksheet& sheet)
-    : units_(units), sheet_(sheet), callees_(sheet.calls.Nodes().size()) {
+    : units_(units), sheet_(sheet), callees_(sheet.calls.Nodes().size()),
+      cells_(static_cast<int>(sheet.numbers.size())) {
     const auto& nodes = sheet.calls.Nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].parent >= 0)
@@ -68,7 +69,7 @@ CallTable::Columns CallTable::Measure(double points) const {
     double number = 0;
     for (std::int32_t n : sheet_.numbers)
         number = std::max(number, units_.TextWidth(body, QString::number(n)) + pad);
-    const QString lastCall = QString::number(std::max<std::size_t>(sheet_.calls.Nodes().size(), 1));
+    const QString lastCall = QString::number(std::max(sheet_.CallsAsked(), 1));
     Columns columns;
     columns.number = widest(head, {u"Nr."_s, lastCall});
     columns.min = std::max(widest(head, {u"min"_s, u"15"_s}), units_.Mm(7));
@@ -84,7 +85,7 @@ CallTable::Columns CallTable::Measure(double points) const {
 void CallTable::Fit(double width) {
     for (int lines : {1, 2}) {
         cellLines_ = lines;
-        cellsPerLine_ = (15 + lines - 1) / lines;
+        cellsPerLine_ = (cells_ + lines - 1) / lines;
         for (points_ = LargestPoints; points_ >= SmallestPoints; points_ -= PointsStep) {
             columns_ = Measure(points_);
             if (columns_.Width(cellsPerLine_) <= width) {
@@ -126,7 +127,7 @@ double CallTable::RowLineHeight(bool filled) const {
 
 // With the cells in two lines the second line has one slot more than cells.
 void CallTable::PaintSpareSlots(QPainter& painter, double top, double lineHeight) const {
-    for (int i = 15; i < cellLines_ * cellsPerLine_; ++i) {
+    for (int i = cells_; i < cellLines_ * cellsPerLine_; ++i) {
         const QRectF rect = CellRect(i, top, lineHeight);
         painter.fillRect(rect, OutsideRange);
         painter.drawRect(rect);
@@ -156,7 +157,7 @@ void CallTable::PaintHead(QPainter& painter, double top) const {
     cell(QRectF(CellsLeft(), top, CallsLeft() - CellsLeft(), groupHeight),
          u"Reihe nach der Aufteilung"_s);
     cell(QRectF(CallsLeft(), top, 2 * columns_.call, groupHeight), u"Aufrufe"_s);
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < cells_; ++i)
         cell(CellRect(i, top + groupHeight, labelHeight), Position(i));
     PaintSpareSlots(painter, top + groupHeight, labelHeight);
     const double labelsHeight = height - groupHeight;
@@ -173,7 +174,7 @@ void CallTable::PaintFilledCells(QPainter& painter, double top, double lineHeigh
         painter.drawText(cells, Qt::AlignCenter, NoPartition(node));
         return;
     }
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < cells_; ++i) {
         const QRectF rect = CellRect(i, top, lineHeight);
         if (i < node.min || i > node.max)
             painter.fillRect(rect, OutsideRange);
@@ -207,7 +208,7 @@ void CallTable::PaintRow(QPainter& painter, double top, int call, bool filled) c
     if (filled) {
         PaintFilledCells(painter, top, lineHeight, call);
     } else {
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < cells_; ++i)
             painter.drawRect(CellRect(i, top, lineHeight));
         PaintSpareSlots(painter, top, lineHeight);
     }
@@ -231,8 +232,7 @@ std::vector<Block> CallTable::Blocks(bool filled) const {
     head->keepWithNext = true;
     std::vector<Block> blocks = {*head};
     const double rowHeight = RowLineHeight(filled) * cellLines_;
-    const int calls = static_cast<int>(sheet_.calls.Nodes().size());
-    for (int call = 0; call < calls; ++call) {
+    for (int call = 0; call < sheet_.CallsAsked(); ++call) {
         Block row;
         row.height = rowHeight;
         row.paint = [this, call, filled](QPainter& painter, double top) {
@@ -242,6 +242,32 @@ std::vector<Block> CallTable::Blocks(bool filled) const {
         blocks.push_back(row);
     }
     return blocks;
+}
+
+Block CallTable::Legend() const {
+    const QFont font = units_.Sans(points_);
+    const double lineHeight = units_.LineHeight(font) + units_.Mm(0.9);
+    const double swatch = columns_.cell;
+    const double gap = units_.Mm(2);
+    const QStringList texts = {
+        u"Positionen außerhalb von min bis max; dieser Aufruf verändert sie nicht."_s,
+        u"kein Pivot (der Aufruf teilt nicht auf) oder kein weiterer Aufruf"_s};
+    Block block;
+    block.spaceBefore = units_.Mm(2);
+    block.height = 2 * lineHeight;
+    block.paint = [=, this](QPainter& painter, double top) {
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, units_.Mm(0.2)));
+        const QRectF shaded(0, top, swatch, lineHeight);
+        painter.fillRect(shaded, OutsideRange);
+        painter.drawRect(shaded);
+        painter.drawText(QRectF(0, top + lineHeight, swatch, lineHeight), Qt::AlignCenter, u"–"_s);
+        for (int k = 0; k < 2; ++k)
+            painter.drawText(QRectF(swatch + gap, top + k * lineHeight,
+                                    columns_.Width(cellsPerLine_) - swatch - gap, lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, texts[k]);
+    };
+    return block;
 }
 
 } // namespace sheet

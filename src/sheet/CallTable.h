@@ -10,16 +10,18 @@
 
 namespace sheet {
 
-// The table of a run's calls, one line per call of QuickSort: min, max, pivot, the row after
-// the partition and the two calls it makes. The task shows it blank, the solution filled in;
+// The table of the calls a sheet asks for, one line per call of QuickSort: min, max, pivot, the row
+// after the partition and the two calls it makes. The task shows it blank, the solution filled in;
 // both share their columns, fitted to the page and the widest number.
 class CallTable {
 public:
     CallTable(const PageUnits& units, double width, const Worksheet& sheet);
 
-    // The head, then one block per call; the rows of the head's page keep it, rows that go on
-    // onto another page repeat it.
+    // The head, then one block per call asked for; the rows of the head's page keep it, rows that
+    // go on onto another page repeat it.
     std::vector<Block> Blocks(bool filled) const;
+    // What the shading and the dashes of the filled table mean.
+    Block Legend() const;
 
 private:
     struct Columns {
@@ -46,9 +48,11 @@ private:
     std::vector<std::vector<int>> callees_;
     QString widestNumber_;
     double points_ = 8.5;
-    // The fifteen cells of a row stand in one line, or in two when the numbers are wide.
+    // One cell per number; the cells of a row stand in one line, or in two when the numbers
+    // are wide.
+    int cells_ = 0;
     int cellLines_ = 1;
-    int cellsPerLine_ = 15;
+    int cellsPerLine_ = 0;
     Columns columns_;
 };
 

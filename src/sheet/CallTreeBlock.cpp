@@ -37,8 +37,10 @@ const QString CountsNote =
 
 } // namespace
 
-Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree& calls) {
-    const std::vector<trace::Call>& nodes = calls.Nodes();
+Block CallTreeBlock(const PageUnits& units, double width, const Worksheet& sheet) {
+    const trace::CallTree& calls = sheet.calls;
+    const std::vector<trace::Call> nodes(calls.Nodes().begin(),
+                                         calls.Nodes().begin() + sheet.CallsAsked());
     const QFont headingFont = units.Sans(10.5, true);
     const QFont font = units.Sans(8);
     const QFont numberFont = units.Sans(7);
@@ -53,15 +55,19 @@ Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree&
     double textWidth = 0;
     for (const trace::Call& call : nodes)
         textWidth = std::max(textWidth, units.TextWidth(font, NodeText(call)));
-    const int deepest = std::max(calls.Counts().deepest, 1);
+    int deepest = 1;
+    for (const trace::Call& call : nodes)
+        deepest = std::max(deepest, call.depth);
     const double room = treeWidth - gutter - units.Mm(2) - textWidth;
     const double indent =
         std::clamp(deepest > 1 ? room / (deepest - 1) : units.Mm(5), units.Mm(1.5), units.Mm(5));
     auto nodeLeft = [=](const trace::Call& call) { return gutter + (call.depth - 1) * indent; };
 
-    const std::vector<Count> counts = Counts(calls.Counts());
-    const WrappedText note(units, noteFont, CountsNote, countsWidth);
-    const double countsHeight = counts.size() * lineHeight + units.Mm(2) + note.Height();
+    const bool withCounts = sheet.WholeRun();
+    const std::vector<Count> counts = withCounts ? Counts(calls.Counts()) : std::vector<Count>();
+    const WrappedText note(units, noteFont, withCounts ? CountsNote : QString(), countsWidth);
+    const double countsHeight =
+        withCounts ? counts.size() * lineHeight + units.Mm(2) + note.Height() : 0;
 
     Block block;
     block.spaceBefore = units.Mm(4);
@@ -71,8 +77,9 @@ Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree&
         painter.setFont(headingFont);
         painter.drawText(QRectF(0, top, treeWidth, headingHeight), Qt::AlignLeft | Qt::AlignTop,
                          u"Der Aufrufbaum"_s);
-        painter.drawText(QRectF(countsLeft, top, countsWidth, headingHeight),
-                         Qt::AlignLeft | Qt::AlignTop, u"Die Zählung"_s);
+        if (withCounts)
+            painter.drawText(QRectF(countsLeft, top, countsWidth, headingHeight),
+                             Qt::AlignLeft | Qt::AlignTop, u"Die Zählung"_s);
         const double body = top + headingHeight;
 
         for (std::size_t i = 0; i < nodes.size(); ++i) {

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "sheet/Pages.h"
-#include "trace/CallTree.h"
+#include "sheet/Worksheet.h"
 
 namespace sheet {
 
-// The solution's call tree as an indented list, each call under its caller, and beside it the
-// counts of the run: comparisons, swaps, calls and the deepest depth.
-Block CallTreeBlock(const PageUnits& units, double width, const trace::CallTree& calls);
+// The solution's call tree as an indented list of the calls asked for, each call under its
+// caller, and beside it, when the sheet asks for the whole run, the counts of the run:
+// comparisons, swaps, calls and the deepest depth.
+Block CallTreeBlock(const PageUnits& units, double width, const Worksheet& sheet);
 
 } // namespace sheet

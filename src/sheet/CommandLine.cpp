@@ -18,7 +18,10 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,12 +37,24 @@ struct Options {
     QCommandLineOption seed{u"zufall"_s, QString(), u"SAAT"_s};
     QCommandLineOption withoutSolution{u"ohne-loesung"_s};
     QCommandLineOption pivot{u"pivot"_s, QString(), u"REGEL"_s};
+    QCommandLineOption count{u"n"_s, QString(), u"ANZAHL"_s};
+    QCommandLineOption range{u"bereich"_s, QString(), u"VON-BIS"_s};
+    QCommandLineOption extent{u"umfang"_s, QString(), u"UMFANG"_s};
+    QCommandLineOption classSet{u"klasse"_s, QString(), u"BLÄTTER"_s};
+    QCommandLineOption separateFiles{u"einzeln"_s};
     QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}};
 
     QList<QCommandLineOption> All() const {
-        return {worksheet, numbers, seed, withoutSolution, pivot, help};
+        return {worksheet, numbers, seed,     withoutSolution, pivot, count,
+                range,     extent,  classSet, separateFiles,   help};
+    }
+    QList<QCommandLineOption> WithValue() const {
+        return {worksheet, numbers, seed, pivot, count, range, extent, classSet};
     }
 };
+
+// A class set has at most this many sheets: more than any class, few enough to stay quick.
+constexpr int MostSheets = 100;
 
 QString Quoted(const QString& text) {
     return u"„"_s + text + u"“"_s;
@@ -87,13 +102,13 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
         return u"Unbekannte Option %1."_s.arg(
             Quoted(OptionText(arguments, parser.unknownOptionNames().constFirst())));
     }
-    for (const QCommandLineOption& option :
-         {options.worksheet, options.numbers, options.seed, options.pivot})
+    for (const QCommandLineOption& option : options.WithValue())
         if (arguments.constLast() == u"--"_s + option.names().constFirst())
             return u"Nach %1 fehlt der Wert."_s.arg(Quoted(arguments.constLast()));
     for (const QString& argument : arguments)
-        if (argument.startsWith(u"--ohne-loesung="_s) || argument.startsWith(u"--help="_s))
-            return u"%1 nimmt keinen Wert."_s.arg(Quoted(argument.section(u'=', 0, 0)));
+        for (const QString& flag : {u"--ohne-loesung="_s, u"--einzeln="_s, u"--help="_s})
+            if (argument.startsWith(flag))
+                return u"%1 nimmt keinen Wert."_s.arg(Quoted(argument.section(u'=', 0, 0)));
     return parser.errorText();
 }
 
@@ -109,23 +124,25 @@ std::optional<std::int32_t> Number(const QString& token, QString& error) {
     return std::nullopt;
 }
 
-// Fifteen whole numbers, separated by commas or blanks.
-std::optional<std::array<std::int32_t, 15>> Numbers(const QString& text, QString& error) {
+// Whole numbers, separated by commas or blanks; `count` of them.
+std::optional<std::vector<std::int32_t>> Numbers(const QString& text, int count, bool countGiven,
+                                                 QString& error) {
     static const QRegularExpression separators(u"[,\\s]+"_s);
     const QStringList tokens = text.split(separators, Qt::SkipEmptyParts);
-    std::array<std::int32_t, 15> numbers{};
-    for (int i = 0; i < tokens.size(); ++i) {
-        const auto number = Number(tokens[i], error);
+    std::vector<std::int32_t> numbers;
+    for (const QString& token : tokens) {
+        const auto number = Number(token, error);
         if (!number)
             return std::nullopt;
-        if (i < 15)
-            numbers[i] = *number;
+        numbers.push_back(*number);
     }
-    if (tokens.size() != 15) {
-        error = tokens.size() == 1
-                    ? u"Nach --zahlen steht 1 Zahl; ein Arbeitsblatt braucht genau 15."_s
-                    : u"Nach --zahlen stehen %1 Zahlen; ein Arbeitsblatt braucht genau 15."_s.arg(
-                          tokens.size());
+    if (tokens.size() != count) {
+        error = (tokens.size() == 1 ? u"Nach --zahlen steht 1 Zahl; "_s
+                                    : u"Nach --zahlen stehen %1 Zahlen; "_s.arg(tokens.size())) +
+                u"ein Arbeitsblatt braucht genau %1."_s.arg(count);
+        if (!countGiven)
+            error += u" Eine andere Anzahl von %1 bis %2 nennen Sie mit --n."_s.arg(FewestNumbers)
+                         .arg(MostNumbers);
         return std::nullopt;
     }
     return numbers;
@@ -142,23 +159,140 @@ std::optional<std::uint64_t> Seed(const QString& text, QString& error) {
     return std::nullopt;
 }
 
-// The numbers of the sheet: given, shuffled from a seed like "&Neu erzeugen", or from the clock.
-std::optional<std::array<std::int32_t, 15>> SheetNumbers(const QCommandLineParser& parser,
-                                                         const Options& options, QString& error) {
-    if (parser.isSet(options.numbers))
-        return Numbers(parser.value(options.numbers), error);
-    std::uint64_t seed = TimeOfDaySeed();
-    if (parser.isSet(options.seed)) {
-        const auto given = Seed(parser.value(options.seed).trimmed(), error);
-        if (!given)
-            return std::nullopt;
-        seed = *given;
+// A whole number from `low` to `high`, digits only.
+std::optional<int> WholeNumberFromTo(const QString& text, int low, int high) {
+    static const QRegularExpression digits(u"^[0-9]{1,9}$"_s);
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int number = text.toInt();
+    if (number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+// Each reader below takes one option into `line`, or says in `error` what is wrong with it.
+struct Reading {
+    const QCommandLineParser& parser;
+    const Options& options;
+    CommandLine& line;
+    QString& error;
+
+    QString Value(const QCommandLineOption& option) const { return parser.value(option).trimmed(); }
+};
+
+bool ReadCount(const Reading& r) {
+    if (!r.parser.isSet(r.options.count))
+        return true;
+    const auto count = WholeNumberFromTo(r.Value(r.options.count), FewestNumbers, MostNumbers);
+    if (!count) {
+        r.error = u"Die Anzahl der Zahlen nach --n ist eine ganze Zahl von %1 bis %2, nicht %3."_s
+                      .arg(FewestNumbers)
+                      .arg(MostNumbers)
+                      .arg(Quoted(r.Value(r.options.count)));
+        return false;
     }
-    std::array<std::int32_t, 15> numbers{};
-    for (int i = 0; i < 15; ++i)
-        numbers[i] = 1001 + i;
-    Shuffle(numbers, seed);
-    return numbers;
+    r.line.row.count = *count;
+    return true;
+}
+
+bool ReadRange(const Reading& r) {
+    if (!r.parser.isSet(r.options.range))
+        return true;
+    const QString text = r.Value(r.options.range);
+    const auto range = RangeOfText(text);
+    if (!range) {
+        r.error = u"Der Bereich nach --bereich besteht aus zwei ganzen Zahlen mit einem Strich "
+                  u"dazwischen, zum Beispiel 1-99, nicht %1."_s.arg(Quoted(text));
+        return false;
+    }
+    if (range->low > range->high) {
+        r.error = u"Im Bereich %1 ist die erste Zahl größer als die zweite."_s.arg(Quoted(text));
+        return false;
+    }
+    if (range->Size() < r.line.row.count) {
+        r.error = u"Der Bereich %1 enthält %2 ganze Zahlen; ein Arbeitsblatt braucht %3 "
+                  u"verschiedene."_s.arg(Quoted(text))
+                      .arg(range->Size())
+                      .arg(r.line.row.count);
+        return false;
+    }
+    r.line.row.range = range;
+    return true;
+}
+
+// The numbers of the sheet: given, or drawn from a seed (--zufall, else the clock).
+bool ReadNumbers(const Reading& r) {
+    if (r.parser.isSet(r.options.numbers)) {
+        const auto numbers = Numbers(r.parser.value(r.options.numbers), r.line.row.count,
+                                     r.parser.isSet(r.options.count), r.error);
+        if (numbers)
+            r.line.numbers = *numbers;
+        return numbers.has_value();
+    }
+    r.line.row.seed = TimeOfDaySeed();
+    if (!r.parser.isSet(r.options.seed))
+        return true;
+    const auto seed = Seed(r.Value(r.options.seed), r.error);
+    if (seed)
+        r.line.row.seed = *seed;
+    return seed.has_value();
+}
+
+bool ReadExtent(const Reading& r) {
+    if (!r.parser.isSet(r.options.extent))
+        return true;
+    const QString text = r.Value(r.options.extent);
+    if (text == u"erste"_s) {
+        r.line.extent = {Extent::Kind::FirstPartition, 1};
+        return true;
+    }
+    if (text == u"alle"_s)
+        return true;
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    const int calls = text.toInt();
+    if (digits.match(text).hasMatch() && calls >= 1) {
+        r.line.extent = {Extent::Kind::FirstCalls, calls};
+        return true;
+    }
+    r.error = digits.match(text).hasMatch()
+                  ? u"Nach --umfang muss mindestens 1 Aufruf stehen, nicht %1."_s.arg(Quoted(text))
+                  : u"Der Umfang nach --umfang ist erste, alle oder die Zahl der ersten Aufrufe "
+                    u"(ab 1), nicht %1."_s.arg(Quoted(text));
+    return false;
+}
+
+bool ReadClassSet(const Reading& r) {
+    r.line.separateFiles = r.parser.isSet(r.options.separateFiles);
+    if (!r.parser.isSet(r.options.classSet))
+        return true;
+    const auto sheets = WholeNumberFromTo(r.Value(r.options.classSet), 1, MostSheets);
+    if (!sheets) {
+        r.error = u"Die Zahl der Blätter nach --klasse ist eine ganze Zahl von 1 bis %1, nicht "
+                  u"%2."_s.arg(MostSheets)
+                      .arg(Quoted(r.Value(r.options.classSet)));
+        return false;
+    }
+    if (r.line.row.seed > std::numeric_limits<std::uint64_t>::max() - (*sheets - 1)) {
+        r.error = u"Für %1 Blätter ab der Saat %2 reichen die Saaten bis 18446744073709551615 "
+                  u"nicht; wählen Sie eine kleinere Saat."_s.arg(*sheets)
+                      .arg(r.line.row.seed);
+        return false;
+    }
+    r.line.sheets = *sheets;
+    return true;
+}
+
+bool ReadRule(const Reading& r) {
+    if (!r.parser.isSet(r.options.pivot))
+        return true;
+    const QString key = r.Value(r.options.pivot);
+    if (const auto rule = trace::PivotRuleOfKey(key)) {
+        r.line.rule = *rule;
+        return true;
+    }
+    r.error = u"Die Pivot-Regel nach --pivot ist mitte, erstes, letztes, median3 oder zufall, "
+              u"nicht %1."_s.arg(Quoted(key));
+    return false;
 }
 
 // What is wrong with the combination of options, if anything.
@@ -173,9 +307,15 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
                 Quoted(WrittenAs(arguments, option.names()).value(1)));
     if (parser.isSet(options.numbers) && parser.isSet(options.seed))
         return u"--zahlen und --zufall schließen einander aus."_s;
+    if (parser.isSet(options.numbers) && parser.isSet(options.range))
+        return u"--bereich gilt für gemischte Zahlen und schließt --zahlen aus."_s;
+    if (parser.isSet(options.numbers) && parser.isSet(options.classSet))
+        return u"--klasse mischt für jedes Blatt eigene Zahlen und schließt --zahlen aus."_s;
+    if (parser.isSet(options.separateFiles) && !parser.isSet(options.classSet))
+        return u"--einzeln gehört zu --klasse."_s;
     if (!parser.isSet(options.worksheet))
         return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf, "
-               u"ebenso --pivot."_s;
+               u"ebenso --pivot, --n, --bereich, --umfang, --klasse und --einzeln."_s;
     const QString path = parser.value(options.worksheet);
     if (path.trimmed().isEmpty())
         return u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s;
@@ -185,31 +325,78 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
     return {};
 }
 
-std::optional<trace::PivotRule> Rule(const QCommandLineParser& parser, const Options& options,
-                                     QString& error) {
-    if (!parser.isSet(options.pivot))
-        return trace::PivotRule::Middle;
-    const QString key = parser.value(options.pivot).trimmed();
-    if (const auto rule = trace::PivotRuleOfKey(key))
-        return rule;
-    error = u"Die Pivot-Regel nach --pivot ist mitte, erstes, letztes, median3 oder zufall, "
-            u"nicht %1."_s.arg(Quoted(key));
+// NAME-01.pdf, NAME-02.pdf … beside NAME.pdf; as many digits as the last number needs.
+QString NumberedPath(const QString& path, const QString& part) {
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + u"-"_s + part + u"."_s + file.suffix());
+}
+
+// A file to write: its path and what writes it there, returning why not.
+using PlannedFile = std::pair<QString, std::function<QString(const QString&)>>;
+
+struct WriteFailure {
+    QString path;
+    QString problem;
+};
+
+// Every file is checked before the first is written, so a refused one leaves all alone.
+std::optional<WriteFailure>
+WriteFiles(const std::vector<std::pair<QString, std::function<QString(const QString&)>>>& files) {
+    for (const auto& [path, write] : files)
+        if (const QString problem = WriteProblem(path); !problem.isEmpty())
+            return WriteFailure{path, problem};
+    for (const auto& [path, write] : files)
+        if (const QString problem = write(path); !problem.isEmpty())
+            return WriteFailure{path, problem};
     return std::nullopt;
 }
 
-// "Zufällig" takes its seed from --zufall, so the same command line makes the same sheet;
-// otherwise the seed is fresh, and the sheet prints it.
-std::uint32_t PivotSeed(const QCommandLineParser& parser, const Options& options,
-                        trace::PivotRule rule) {
-    if (rule != trace::PivotRule::Random)
-        return 0;
-    if (!parser.isSet(options.seed))
-        return trace::SeedFor(rule);
-    const std::uint64_t seed = parser.value(options.seed).trimmed().toULongLong();
-    return static_cast<std::uint32_t>(seed ^ (seed >> 32));
+// One file with every task and then every solution, or numbered files of the tasks and one
+// file of the solutions.
+std::optional<WriteFailure> WriteSheets(const CommandLine& line, std::vector<Worksheet> sheets) {
+    if (!line.separateFiles)
+        return WriteFiles({{line.pdfPath, [&sheets](const QString& path) {
+                                return sheets.size() == 1 ? WriteWorksheetPdf(path, sheets[0])
+                                                          : WriteClassSetPdf(path, sheets);
+                            }}});
+    std::vector<PlannedFile> files;
+    const int digits = std::max(2, static_cast<int>(QString::number(sheets.size()).size()));
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        Worksheet task = sheets[k];
+        task.withSolution = false;
+        files.emplace_back(NumberedPath(line.pdfPath, u"%1"_s.arg(static_cast<qulonglong>(k + 1),
+                                                                  digits, 10, QChar(u'0'))),
+                           [task](const QString& path) { return WriteWorksheetPdf(path, task); });
+    }
+    if (line.withSolution)
+        files.emplace_back(
+            NumberedPath(line.pdfPath, u"loesungen"_s),
+            [&sheets](const QString& path) { return WriteClassSetPdf(path, sheets, false); });
+    return WriteFiles(files);
 }
 
 } // namespace
+
+std::vector<Worksheet> SheetsOf(const CommandLine& line) {
+    QStringList listing = BuiltInListing();
+    listing[4] = CodeRowFour(line.rule);
+    std::vector<Worksheet> sheets;
+    if (!line.numbers.empty()) {
+        // Given numbers have no seed; "Zufällig" gets a fresh one, which the sheet prints.
+        sheets.push_back(MakeWorksheet(line.numbers, u"Allgemein"_s, listing, line.withSolution,
+                                       line.rule, trace::SeedFor(line.rule)));
+    } else {
+        for (int k = 0; k < line.sheets; ++k) {
+            SeededRow row = line.row;
+            row.seed += static_cast<std::uint64_t>(k);
+            sheets.push_back(
+                MakeSeededWorksheet(row, u"Allgemein"_s, listing, line.withSolution, line.rule));
+        }
+    }
+    for (Worksheet& sheet : sheets)
+        sheet.extent = line.extent;
+    return sheets;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     const Options options;
@@ -225,26 +412,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (const QString error = CombinationError(parser, arguments, options); !error.isEmpty())
         return Failure(error);
-    QString error;
-    const auto numbers = SheetNumbers(parser, options, error);
-    if (!numbers)
-        return Failure(error);
-    const auto rule = Rule(parser, options, error);
-    if (!rule)
-        return Failure(error);
     CommandLine line;
+    QString error;
+    const Reading reading{parser, options, line, error};
+    for (const auto read : {ReadCount, ReadRange, ReadNumbers, ReadExtent, ReadClassSet, ReadRule})
+        if (!read(reading))
+            return Failure(error);
     line.kind = CommandLine::WriteSheet;
     line.pdfPath = parser.value(options.worksheet);
-    line.numbers = *numbers;
     line.withSolution = !parser.isSet(options.withoutSolution);
-    line.rule = *rule;
-    line.pivotSeed = PivotSeed(parser, options, *rule);
     return line;
 }
 
 QString UsageText() {
     return uR"(Aufruf: velmoraq [--arbeitsblatt DATEI.pdf [--zahlen ZAHLEN | --zufall SAAT]
-                         [--pivot REGEL] [--ohne-loesung]]
+                         [--n ANZAHL] [--bereich VON-BIS] [--umfang UMFANG]
+                         [--klasse BLÄTTER [--einzeln]] [--pivot REGEL]
+                         [--ohne-loesung]]
 
 Ohne Angaben öffnet Velmoraq sein Fenster. Mit --arbeitsblatt schreibt es ein
 Arbeitsblatt zu Quicksort als PDF-Datei (A4, hoch) und öffnet kein Fenster:
@@ -258,19 +442,35 @@ Optionen:
                             Beispiel --zahlen 5,3,8,1,9,2,7,4,6,15,11,13,10,14,12
   --zufall SAAT             mischt die Zahlen 1001 bis 1015 wie „Neu erzeugen“;
                             dieselbe Saat (eine ganze Zahl ab 0) ergibt dasselbe
-                            Arbeitsblatt.
+                            Arbeitsblatt. Die Saat steht auf dem Blatt.
+  --n ANZAHL                so viele Zahlen (5 bis 15, Voreinstellung 15); ohne
+                            --bereich die Zahlen 1001 bis 1000 + ANZAHL, gemischt.
+  --bereich VON-BIS         zieht die Zahlen aus diesem Bereich, zum Beispiel
+                            1-99; alle Zahlen eines Blattes sind verschieden, der
+                            Bereich muss also mindestens ANZAHL Zahlen enthalten.
+  --umfang UMFANG           wie viel des Laufs die Aufgabe verlangt: erste (nur
+                            die erste Aufteilung), eine Zahl k (die ersten k
+                            Aufrufe) oder alle (der ganze Lauf, die
+                            Voreinstellung).
+  --klasse BLÄTTER          schreibt so viele Blätter (1 bis 100) mit
+                            verschiedenen Zahlen in die Datei, die Saaten ab
+                            --zufall hochgezählt, und danach alle Lösungen.
+  --einzeln                 mit --klasse: jede Aufgabe in eine eigene Datei
+                            DATEI-01.pdf, DATEI-02.pdf …, die Lösungen in
+                            DATEI-loesungen.pdf.
   --pivot REGEL             wie die Aufrufe ihr Pivot wählen: mitte (wie im
                             Programmtext, die Voreinstellung), erstes, letztes,
                             median3 (Median aus erstem, mittlerem und letztem
-                            Wert) oder zufall (mit --zufall aus derselben Saat,
-                            sonst mit einem Startwert, der auf dem Blatt steht).
+                            Wert) oder zufall (aus der Saat des Blattes, bei
+                            --zahlen mit einem Startwert, der auf dem Blatt
+                            steht).
   --ohne-loesung            lässt die Lösung weg.
   -h, --help                zeigt diese Hilfe.
 
-Ohne --zahlen und --zufall werden die Zahlen 1001 bis 1015 zufällig gemischt.
+Ohne --zahlen und --zufall kommt die Saat aus der Uhrzeit.
 Rückgabewert: 0, wenn das Arbeitsblatt geschrieben ist; 2 bei einer falschen
-Angabe oder wenn die Datei nicht geschrieben werden kann. Dann bleibt eine
-vorhandene Datei unverändert.
+Angabe oder wenn eine Datei nicht geschrieben werden kann. Dann wird keine
+Datei geschrieben, und vorhandene Dateien bleiben unverändert.
 )"_s;
 }
 
@@ -286,13 +486,9 @@ int RunCommandLine(const QStringList& arguments) {
         err << u"velmoraq: "_s << line.error << u"\nMehr mit: velmoraq --help\n"_s;
         return ExitBadArguments;
     }
-    QStringList listing = BuiltInListing();
-    listing[4] = CodeRowFour(line.rule);
-    const Worksheet sheet = MakeWorksheet(line.numbers, u"Allgemein"_s, listing, line.withSolution,
-                                          line.rule, line.pivotSeed);
-    if (const QString problem = WriteWorksheetPdf(line.pdfPath, sheet); !problem.isEmpty()) {
+    if (const auto failure = WriteSheets(line, SheetsOf(line))) {
         err << u"velmoraq: Die Datei %1 kann nicht geschrieben werden: %2\n"_s.arg(
-            Quoted(QDir::toNativeSeparators(line.pdfPath)), problem);
+            Quoted(QDir::toNativeSeparators(failure->path)), failure->problem);
         return ExitBadArguments;
     }
     return 0;

@@ -3,32 +3,46 @@
 
 #pragma once
 
+#include "sheet/SheetNumbers.h"
+#include "sheet/Worksheet.h"
 #include "trace/PivotRule.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace sheet {
 
 // What the command line asks for. Without arguments the program opens its window; with them
-// it writes a worksheet, shows its usage or names what is wrong, and opens no window.
+// it writes a worksheet or a class set, shows its usage or names what is wrong, and opens no
+// window.
 struct CommandLine {
     enum Kind { WriteSheet, ShowUsage, Refuse };
     Kind kind = Refuse;
     QString pdfPath;
-    std::array<std::int32_t, 15> numbers{};
+    // The numbers given with --zahlen; empty when each sheet draws its own from a seed.
+    std::vector<std::int32_t> numbers;
+    // How many numbers a sheet draws, from which range, and the seed of the first sheet; the
+    // seeds of a class set count up from it.
+    SeededRow row;
+    // A class set: how many sheets, and whether each goes into a numbered file of its own.
+    int sheets = 1;
+    bool separateFiles = false;
+    Extent extent;
     bool withSolution = true;
-    // The pivot rule of the solution, and the seed of "Zufällig".
+    // The pivot rule of the solution.
     trace::PivotRule rule = trace::PivotRule::Middle;
-    std::uint32_t pivotSeed = 0;
     // For Refuse: what is wrong, in German.
     QString error;
 };
 
+// The sheets the command line asks for, in the order of their seeds, with the built-in listing.
+std::vector<Worksheet> SheetsOf(const CommandLine& line);
+
 // Reads the arguments (the program name first, the toolkit's own options already taken out).
-// Without --zahlen and --zufall the numbers 1001 to 1015 are shuffled from the clock.
+// Without --zahlen and --zufall the seed comes from the clock.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The usage in German, as --help prints it.

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QPainter>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -63,8 +64,20 @@ struct Block {
     std::shared_ptr<const Block> headOnNewPage;
 };
 
-// Lays the blocks out on pages, top to bottom, and paints them; every page ends with `footer`
-// and its page number.
-void PaintPages(QPagedPaintDevice& device, const std::vector<Block>& blocks, const QString& footer);
+// Paints documents one after another on the device's pages. Each document begins a page, is
+// laid out top to bottom, and numbers its own pages in its footer.
+class PagePainter {
+public:
+    explicit PagePainter(QPagedPaintDevice& device);
+
+    // Lays the blocks out on pages and paints them; every page ends with `footer` and "Seite
+    // n von m" of this document.
+    void Paint(const std::vector<Block>& blocks, const QString& footer);
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    bool firstPage_ = true;
+};
 
 } // namespace sheet

@@ -6,6 +6,7 @@
 #include "app/frmVelmoraq.h"
 #include "sheet/Pages.h"
 #include "sheet/SaveLocation.h"
+#include "sheet/SheetOptionsBar.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
 #include "sheet/WriteFile.h"
@@ -37,6 +38,18 @@ void SaveAsPdf(const sheet::Worksheet& worksheet) {
         ui::MsgBox(sheet::CannotWriteMessage(path, problem), ui::MsgIcon::Stop, SheetTitle);
 }
 
+// The window's sheet, or the sheet of a seed with the window's listing and pivot rule, as
+// the preview's options ask for it.
+sheet::Worksheet ChosenSheet(const sheet::Worksheet& ofWindow, const sheet::PreviewChoice& choice) {
+    sheet::Worksheet sheet =
+        choice.row ? sheet::MakeSeededWorksheet(*choice.row, ofWindow.language, ofWindow.listing,
+                                                true, ofWindow.calls.Rule())
+                   : ofWindow;
+    sheet.extent = choice.extent;
+    sheet.withSolution = choice.withSolution;
+    return sheet;
+}
+
 } // namespace
 
 sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
@@ -53,9 +66,20 @@ sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
 }
 
 void menDateiArbeitsblatt_Click(frmVelmoraq& f) {
-    const sheet::Worksheet worksheet = WorksheetOf(f);
+    const sheet::Worksheet ofWindow = WorksheetOf(f);
+    sheet::Worksheet worksheet = ofWindow;
     ui::PrintPreview(
         &f, SheetTitle, sheet::WorksheetPageLayout(),
         [&worksheet](QPagedPaintDevice& device) { sheet::PaintWorksheet(device, worksheet); },
-        [&worksheet] { SaveAsPdf(worksheet); });
+        [&worksheet] { SaveAsPdf(worksheet); },
+        [&](const std::function<void()>& repaint) {
+            auto* bar = new sheet::SheetOptionsBar;
+            QObject::connect(bar, &sheet::SheetOptionsBar::Changed, bar, [&, bar, repaint] {
+                if (const auto choice = bar->Choice()) {
+                    worksheet = ChosenSheet(ofWindow, *choice);
+                    repaint();
+                }
+            });
+            return bar;
+        });
 }

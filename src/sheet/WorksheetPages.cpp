@@ -6,11 +6,13 @@
 #include "sheet/CallTable.h"
 #include "sheet/CallTreeBlock.h"
 #include "sheet/Pages.h"
+#include "sheet/SheetNumbers.h"
 #include "sheet/WriteFile.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,12 +22,40 @@ namespace sheet {
 namespace {
 
 const QString Title = u"Arbeitsblatt Quicksort"_s;
-const QString Instructions =
-    u"Sortiere die Zahlen von Hand nach dem Programmtext, beginnend mit QuickSort(1, 15); die "
-    u"Positionen zählen ab 1. Trage jeden Aufruf von QuickSort in der Reihenfolge der Aufrufe in "
-    u"eine Zeile ein: min, max, den Pivot (Zeile 4), die Reihe am Ende der Schleife (Zeile 18) "
-    u"und die beiden Aufrufe aus Zeile 19 und 20. Endet ein Aufruf in Zeile 3 (min ≥ max), "
-    u"bleiben Pivot, Reihe und Aufrufe leer."_s;
+const QString WhatToEnter =
+    u"min, max, den Pivot (Zeile 4), die Reihe am Ende der Schleife (Zeile 18) und die beiden "
+    u"Aufrufe aus Zeile 19 und 20."_s;
+const QString NoPartitionNote = u" Endet ein Aufruf in Zeile 3 (min ≥ max), bleiben Pivot, "
+                                u"Reihe und Aufrufe leer."_s;
+
+// What the pupil does, for the numbers and the extent of the sheet.
+QString Instructions(const Worksheet& sheet) {
+    const QString first = u"QuickSort(1, %1)"_s.arg(sheet.numbers.size());
+    const QString positions = u"; die Positionen zählen ab 1. "_s;
+    if (sheet.extent.kind == Extent::Kind::FirstPartition)
+        return u"Führen Sie nur den ersten Aufruf %1 von Hand nach dem Programmtext aus, bis "
+               u"seine Schleife endet"_s.arg(first) +
+               positions + u"Tragen Sie in die Zeile ein: "_s + WhatToEnter;
+    const QString sort = u"Sortieren Sie die Zahlen von Hand nach dem Programmtext, beginnend "
+                         u"mit %1"_s.arg(first);
+    if (!sheet.WholeRun())
+        return sort + u", bis QuickSort %1-mal aufgerufen wurde"_s.arg(sheet.CallsAsked()) +
+               positions +
+               u"Tragen Sie die ersten %1 Aufrufe in der Reihenfolge der Aufrufe je in eine "
+               u"Zeile ein: "_s.arg(sheet.CallsAsked()) +
+               WhatToEnter + NoPartitionNote;
+    return sort + positions +
+           u"Tragen Sie jeden Aufruf von QuickSort in der Reihenfolge der Aufrufe in eine Zeile "
+           u"ein: "_s +
+           WhatToEnter + NoPartitionNote;
+}
+
+// The seed after a title, so a row drawn from it can be made again.
+QString WithSeed(const QString& text, const Worksheet& sheet) {
+    if (!sheet.seed)
+        return text;
+    return u"%1 (Saat %2)"_s.arg(text).arg(*sheet.seed);
+}
 
 Block TextBlock(const PageUnits& units, double width, const QFont& font, const QString& text,
                 double spaceBefore = 0) {
@@ -68,10 +98,12 @@ Block TitleBlock(const PageUnits& units, double width, const QString& title, boo
     return block;
 }
 
-// The fifteen numbers in boxes under their positions; in two lines when they are wide.
-Block NumbersBlock(const PageUnits& units, double width, const std::array<std::int32_t, 15>& row) {
+// The numbers in boxes under their positions; in two lines when they are wide. Fewer than
+// fifteen numbers keep the boxes of fifteen.
+Block NumbersBlock(const PageUnits& units, double width, const std::vector<std::int32_t>& row) {
+    const int count = static_cast<int>(row.size());
     const double gap = units.Mm(1.5);
-    int perLine = 15;
+    int perLine = MostNumbers;
     double points = 11;
     auto widest = [&](double size) {
         double w = 0;
@@ -83,8 +115,8 @@ Block NumbersBlock(const PageUnits& units, double width, const std::array<std::i
     while (widest(points) + units.Mm(3) > boxWidth()) {
         if (points > 8) {
             points -= 0.5;
-        } else if (perLine == 15) {
-            perLine = 8;
+        } else if (perLine == MostNumbers) {
+            perLine = (MostNumbers + 1) / 2;
             points = 11;
         } else {
             break;
@@ -95,12 +127,12 @@ Block NumbersBlock(const PageUnits& units, double width, const std::array<std::i
     const double labelHeight = units.LineHeight(labelFont);
     const double boxHeight = units.LineHeight(numberFont) + units.Mm(3);
     const double lineHeight = labelHeight + boxHeight + units.Mm(2);
-    const int lines = (15 + perLine - 1) / perLine;
+    const int lines = (count + perLine - 1) / perLine;
     const double box = boxWidth();
     Block block;
     block.height = lines * lineHeight - units.Mm(2);
     block.paint = [=](QPainter& painter, double top) {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < count; ++i) {
             const double x = (i % perLine) * (box + gap);
             const double y = top + (i / perLine) * lineHeight;
             painter.setFont(labelFont);
@@ -186,43 +218,98 @@ void Append(std::vector<Block>& blocks, std::vector<Block> more) {
                   std::make_move_iterator(more.end()));
 }
 
-} // namespace
+// The blocks of one sheet on one device: its task, its solution and their footer. The blocks
+// paint through the table, so they live no longer than this.
+class SheetBlocks {
+public:
+    SheetBlocks(QPagedPaintDevice& device, const Worksheet& sheet)
+        : units_(device), width_(device.width()), sheet_(sheet), table_(units_, width_, sheet) {}
 
-void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
-    const PageUnits units(device);
-    const double width = device.width();
-    const CallTable table(units, width, sheet);
-    std::vector<Block> blocks = {
-        TitleBlock(units, width, Title, true),
-        TextBlock(units, width, units.Sans(9.5), Instructions, units.Mm(4)),
-        Heading(units, width, u"Die Zahlen"_s),
-        NumbersBlock(units, width, sheet.numbers),
-    };
-    if (const QString rule = trace::RuleDescription(sheet.calls.Rule(), sheet.calls.Seed());
-        !rule.isEmpty())
-        blocks.push_back(TextBlock(units, width, units.Sans(10.5), rule, units.Mm(3)));
-    blocks.push_back(Heading(units, width, u"Der Programmtext (%1)"_s.arg(sheet.language)));
-    blocks.push_back(ListingBlock(units, width, sheet.listing));
-    blocks.push_back(Heading(units, width, u"Die Aufrufe von QuickSort"_s));
-    Append(blocks, table.Blocks(false));
-    if (sheet.withSolution) {
-        Block title = TitleBlock(units, width, u"Lösung"_s, false);
-        title.newPage = true;
-        blocks.push_back(title);
-        blocks.push_back(Heading(units, width, u"Die Aufrufe von QuickSort"_s));
-        Append(blocks, table.Blocks(true));
-        blocks.push_back(CallTreeBlock(units, width, sheet.calls));
+    std::vector<Block> Task() const {
+        std::vector<Block> blocks = {
+            TitleBlock(units_, width_, Title, true),
+            TextBlock(units_, width_, units_.Sans(9.5), Instructions(sheet_), units_.Mm(4)),
+            Heading(units_, width_, WithSeed(u"Die Zahlen"_s, sheet_)),
+            NumbersBlock(units_, width_, sheet_.numbers),
+        };
+        if (const QString rule = trace::RuleDescription(sheet_.calls.Rule(), sheet_.calls.Seed());
+            !rule.isEmpty())
+            blocks.push_back(TextBlock(units_, width_, units_.Sans(10.5), rule, units_.Mm(3)));
+        blocks.push_back(Heading(units_, width_, u"Der Programmtext (%1)"_s.arg(sheet_.language)));
+        blocks.push_back(ListingBlock(units_, width_, sheet_.listing));
+        blocks.push_back(Heading(units_, width_, u"Die Aufrufe von QuickSort"_s));
+        Append(blocks, table_.Blocks(false));
+        return blocks;
     }
-    PaintPages(device, blocks, u"Velmoraq – "_s + Title);
-}
 
-QString WriteWorksheetPdf(const QString& path, const Worksheet& sheet) {
-    return WriteRegularFile(path, [&sheet](QIODevice& file) {
+    // Begins a page of its own.
+    std::vector<Block> Solution() const {
+        Block title = TitleBlock(units_, width_, WithSeed(u"Lösung"_s, sheet_), false);
+        title.newPage = true;
+        std::vector<Block> blocks = {title,
+                                     Heading(units_, width_, u"Die Aufrufe von QuickSort"_s)};
+        Append(blocks, table_.Blocks(true));
+        blocks.push_back(table_.Legend());
+        blocks.push_back(CallTreeBlock(units_, width_, sheet_));
+        return blocks;
+    }
+
+    QString Footer() const {
+        const QString footer = u"Velmoraq – "_s + Title;
+        return sheet_.seed ? u"%1 – Saat %2"_s.arg(footer).arg(*sheet_.seed) : footer;
+    }
+
+private:
+    const PageUnits units_;
+    const double width_;
+    const Worksheet& sheet_;
+    const CallTable table_;
+};
+
+QString WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint) {
+    return WriteRegularFile(path, [&paint](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setPageLayout(WorksheetPageLayout());
         writer.setTitle(Title);
         writer.setCreator(u"Velmoraq"_s);
-        PaintWorksheet(writer, sheet);
+        paint(writer);
+    });
+}
+
+} // namespace
+
+void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
+    const SheetBlocks blocks(device, sheet);
+    std::vector<Block> pages = blocks.Task();
+    if (sheet.withSolution)
+        Append(pages, blocks.Solution());
+    PagePainter(device).Paint(pages, blocks.Footer());
+}
+
+void PaintClassSet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets,
+                   bool withTasks) {
+    PagePainter pages(device);
+    if (withTasks)
+        for (const Worksheet& sheet : sheets) {
+            const SheetBlocks blocks(device, sheet);
+            pages.Paint(blocks.Task(), blocks.Footer());
+        }
+    for (const Worksheet& sheet : sheets) {
+        if (!sheet.withSolution)
+            continue;
+        const SheetBlocks blocks(device, sheet);
+        pages.Paint(blocks.Solution(), blocks.Footer());
+    }
+}
+
+QString WriteWorksheetPdf(const QString& path, const Worksheet& sheet) {
+    return WritePdf(path, [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });
+}
+
+QString WriteClassSetPdf(const QString& path, const std::vector<Worksheet>& sheets,
+                         bool withTasks) {
+    return WritePdf(path, [&sheets, withTasks](QPagedPaintDevice& device) {
+        PaintClassSet(device, sheets, withTasks);
     });
 }
 

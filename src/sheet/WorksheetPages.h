@@ -6,6 +6,7 @@
 #include "sheet/Worksheet.h"
 
 #include <QString>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -15,7 +16,16 @@ namespace sheet {
 // pages of its own. The device's page layout decides the size; WorksheetPageLayout() is A4.
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
 
-// Writes the worksheet as a PDF file, A4 portrait, all at once; empty on success, else why not.
+// Paints a class set: each sheet's task from a page of its own, then the solutions of the
+// sheets that have one; without tasks only the solutions. Each task and each solution numbers
+// its own pages.
+void PaintClassSet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets,
+                   bool withTasks = true);
+
+// Write the worksheet, or the class set, as a PDF file, A4 portrait, all at once; empty on
+// success, else why not.
 QString WriteWorksheetPdf(const QString& path, const Worksheet& sheet);
+QString WriteClassSetPdf(const QString& path, const std::vector<Worksheet>& sheets,
+                         bool withTasks = true);
 
 } // namespace sheet

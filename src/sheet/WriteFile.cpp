@@ -49,10 +49,14 @@ QString PlaceProblem(const QString& path) {
 
 } // namespace
 
-QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+QString WriteProblem(const QString& path) {
     if (QString problem = NameProblem(path); !problem.isEmpty())
         return problem;
-    if (QString problem = PlaceProblem(path); !problem.isEmpty())
+    return PlaceProblem(path);
+}
+
+QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+    if (QString problem = WriteProblem(path); !problem.isEmpty())
         return problem;
     QBuffer content;
     content.open(QIODevice::WriteOnly);

@@ -16,6 +16,10 @@ namespace sheet {
 // German.
 QString WriteRegularFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
+// What stands in the way of writing `path`, looked at before anything is written; empty when
+// nothing does.
+QString WriteProblem(const QString& path);
+
 // The message for a file that could not be written, naming the file and the reason.
 QString CannotWriteMessage(const QString& path, const QString& reason);
 

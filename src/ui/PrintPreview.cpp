@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -66,11 +67,25 @@ void ReplacePrintAction(QPrintPreviewDialog& dialog, QPrinter& printer, const QS
     }
 }
 
+// The row of options in a bar of its own under the tool bar, above the pages.
+void AddOptions(QPrintPreviewDialog& dialog,
+                const std::function<QWidget*(const std::function<void()>&)>& makeOptions) {
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    auto* frame = dialog.findChild<QMainWindow*>();
+    if (!makeOptions || !preview || !frame)
+        return;
+    frame->addToolBarBreak();
+    QToolBar* bar = frame->addToolBar(QStringLiteral("Optionen"));
+    bar->setMovable(false);
+    bar->addWidget(makeOptions([preview] { preview->updatePreview(); }));
+}
+
 } // namespace
 
 void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layout,
                   const std::function<void(QPagedPaintDevice&)>& paint,
-                  const std::function<void()>& savePdf) {
+                  const std::function<void()>& savePdf,
+                  const std::function<QWidget*(const std::function<void()>&)>& makeOptions) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(layout);
     printer.setDocName(title);
@@ -80,6 +95,7 @@ void PrintPreview(QWidget* parent, const QString& title, const QPageLayout& layo
                      [&paint](QPrinter* target) { paint(*target); });
     AddSaveButton(dialog, savePdf);
     ReplacePrintAction(dialog, printer, title);
+    AddOptions(dialog, makeOptions);
     dialog.exec();
 }
 
