@@ -16,5 +16,10 @@ inline const ui::Setting<bool> LineNumbers{"Ansicht/Zeilennummern", true};
 inline const ui::Setting<bool> HighContrast{"Ansicht/HoherKontrast", false};
 inline const ui::Setting<bool> CodeFont{"Ansicht/Festbreitenschrift", false};
 inline const ui::Setting<bool> DimPastTexts{"Ablauf/AlteWerteAbblenden", true};
+// Where the window "Aufrufe" stood as a window of its own; no width: nowhere yet.
+inline const ui::Setting<int> CallsLeft{"Aufrufe/Links", 0};
+inline const ui::Setting<int> CallsTop{"Aufrufe/Oben", 0};
+inline const ui::Setting<int> CallsWidth{"Aufrufe/Breite", 0};
+inline const ui::Setting<int> CallsHeight{"Aufrufe/Hoehe", 0};
 
 } // namespace remembered

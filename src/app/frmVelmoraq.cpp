@@ -102,13 +102,21 @@ void frmVelmoraq::SetHeight(double twips) {
     ApplyOuterSize();
 }
 
+void frmVelmoraq::SetPanelRoom(QSize room) {
+    panelRoom_ = room;
+    ApplyOuterSize();
+}
+
 // The outer size includes the frame a window manager draws; without one the window
-// itself gets the whole size.
+// itself gets the whole size. A docked panel adds its room.
 void frmVelmoraq::ApplyOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    const int width = outerWidth_ > 0 ? ui::PixelsX(outerWidth_) - frame.width() : this->width();
-    const int height =
-        outerHeight_ > 0 ? ui::PixelsY(outerHeight_) - frame.height() : this->height();
+    const int width = outerWidth_ > 0
+                          ? ui::PixelsX(outerWidth_) - frame.width() + panelRoom_.width()
+                          : this->width();
+    const int height = outerHeight_ > 0
+                           ? ui::PixelsY(outerHeight_) - frame.height() + panelRoom_.height()
+                           : this->height();
     setFixedSize(width, height);
 }
 

@@ -161,6 +161,9 @@ public:
     void SetHeight(double twips);
     // Shows the window in its designed start-up position, centred on the screen.
     void ShowCentred();
+    // The room a docked panel adds to the client area, right or below; none by design.
+    void SetPanelRoom(QSize room);
+    QSize PanelRoom() const { return panelRoom_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -177,4 +180,5 @@ private:
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     QSize appliedFrame_;
+    QSize panelRoom_;
 };
