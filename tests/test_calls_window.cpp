@@ -396,6 +396,11 @@ private slots:
         f.menAblaufAufrufe.action()->trigger();
         QVERIFY(!f.frmAufrufe->isVisible());
         QCOMPARE(f.frameGeometry().size(), designed.size());
+        QCOMPARE(f.pos(), designed.topLeft());
+        // Opened again, it docks again, though the screen now has room below the window.
+        OpenCalls(f);
+        QVERIFY(f.frmAufrufe->IsPanel());
+        QCOMPARE(f.frameGeometry(), grown);
     }
 
     // The deepest tree (fifteen levels) shows every node whole, with its text, side by side;
@@ -414,7 +419,9 @@ private slots:
             deepest = std::max(deepest, current->Call().depth);
             const QRect seen = current->visibleRegion().boundingRect();
             QCOMPARE(seen.height(), current->height());
-            QVERIFY(seen.width() >= std::min(current->width(), viewport->width() - 2));
+            // A call wider than the view shows its left end, where its range begins.
+            QCOMPARE(seen.left(), 0);
+            QVERIFY(seen.width() >= std::min(current->width(), viewport->width() / 2));
             QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
             QCoreApplication::processEvents();
         }

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
@@ -102,9 +103,27 @@ void frmVelmoraq::SetHeight(double twips) {
     ApplyOuterSize();
 }
 
-void frmVelmoraq::SetPanelRoom(QSize room) {
+void frmVelmoraq::AddPanelRoom(QSize room, QPoint at) {
+    if (panelRoom_.isNull())
+        placeBeforePanel_ = pos();
     panelRoom_ = room;
     ApplyOuterSize();
+    move(at);
+}
+
+void frmVelmoraq::RemovePanelRoom() {
+    if (panelRoom_.isNull())
+        return;
+    panelRoom_ = QSize(0, 0);
+    ApplyOuterSize();
+    const QRect area = screen()->availableGeometry();
+    const QSize outer(ui::PixelsX(Width()), ui::PixelsY(Height()));
+    move(std::clamp(placeBeforePanel_.x(), area.left(), area.right() + 1 - outer.width()),
+         std::clamp(placeBeforePanel_.y(), area.top(), area.bottom() + 1 - outer.height()));
+}
+
+QPoint frmVelmoraq::PlaceWithoutPanel() const {
+    return panelRoom_.isNull() ? pos() : placeBeforePanel_;
 }
 
 // The outer size includes the frame a window manager draws; without one the window

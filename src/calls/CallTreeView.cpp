@@ -117,8 +117,12 @@ void CallNode::paintEvent(QPaintEvent*) {
     painter.setPen(look.ink);
     const int line = QFontMetrics(TextFont()).lineSpacing();
     const int top = (height() - MarkHeight - 2 * line) / 2;
-    painter.drawText(QRect(0, top, width(), line), Qt::AlignCenter, first);
-    painter.drawText(QRect(0, top + line, width(), line), Qt::AlignCenter, second);
+    // A node wider than the view keeps its text in the part that shows.
+    const QRect shown = visibleRegion().boundingRect();
+    const int left = shown.isEmpty() ? 0 : shown.left();
+    const int across = shown.isEmpty() ? width() : shown.width();
+    painter.drawText(QRect(left, top, across, line), Qt::AlignCenter, first);
+    painter.drawText(QRect(left, top + line, across, line), Qt::AlignCenter, second);
 }
 
 void CallNode::PaintTick(QPainter& painter, const NodeLook& look) const {
@@ -194,6 +198,10 @@ QSize CallTreeView::minimumSizeHint() const {
 
 QSize CallTreeView::sizeHint() const {
     return minimumSizeHint();
+}
+
+int CallTreeView::AxisRoom() const {
+    return AxisWidth(fontMetrics());
 }
 
 CallTreeView::Grid CallTreeView::CurrentGrid() const {

@@ -57,6 +57,8 @@ public:
     // The colours of "Hoher Kontrast" off or on.
     void SetLook(const CallsLook& look);
     const CallsLook& Look() const { return *look_; }
+    // The width of the depth numbers left of the nodes.
+    int AxisRoom() const;
     // The nodes in call order.
     const std::vector<CallNode*>& Nodes() const { return nodes_; }
 

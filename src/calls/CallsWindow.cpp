@@ -104,6 +104,11 @@ CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     connect(&settle_, &QTimer::timeout, this, &CallsWindow::PlaceSettled);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this,
             &CallsWindow::ApplyZoom);
+    // Wide nodes centre their text in the part that shows.
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        for (QWidget* node : tree_->Nodes())
+            node->update();
+    });
     connect(&run_, &RunState::Started, this, &CallsWindow::RunStarted);
     connect(&run_, &RunState::Marked, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Shown, this, &CallsWindow::Refresh);
@@ -122,9 +127,22 @@ void CallsWindow::Refresh() {
     const QStringList texts = CounterTexts(calls.Counts());
     for (std::size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setText(texts[int(i)]);
-    // The current call stays in sight when the tree is larger than its place.
     if (calls.Current() >= 0)
-        scroll_->ensureWidgetVisible(tree_->Nodes()[std::size_t(calls.Current())]);
+        KeepInSight(*tree_->Nodes()[std::size_t(calls.Current())]);
+}
+
+// The current call stays in sight when the tree is larger than its place, with the depth
+// numbers left of it where there is room; a call wider than the view shows its left end,
+// where its range begins.
+void CallsWindow::KeepInSight(const QWidget& node) {
+    constexpr int Margin = 8;
+    const QRect place = node.geometry();
+    const int axis = tree_->AxisRoom();
+    const int width =
+        std::min(place.width(), scroll_->viewport()->width() - axis - 2 * Margin) + axis;
+    const int left = place.left() - axis;
+    scroll_->ensureVisible(left + width / 2, place.center().y(), width / 2 + Margin,
+                           place.height() / 2 + Margin);
 }
 
 void CallsWindow::ShowHighContrast(bool high) {

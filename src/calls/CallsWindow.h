@@ -63,6 +63,7 @@ private:
     void RunStarted();
     void RunFinished();
     void AddRun(const QString& source, const trace::RunCounts& counts);
+    void KeepInSight(const QWidget& node);
     void ApplyZoom();
     void FitRunsTable();
     void FollowPlace();

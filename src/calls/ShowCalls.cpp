@@ -60,14 +60,14 @@ std::optional<QRect> KnownPlace(const frmVelmoraq& f) {
 
 void ShowPanel(frmVelmoraq& f, const calls::CallsPlace& place, const calls::MainAreas& main) {
     const bool below = place.fit == calls::Fit::PanelBelow;
-    f.SetPanelRoom(below ? QSize(0, place.rect.height()) : QSize(place.rect.width(), 0));
-    f.move(place.mainAt);
+    f.AddPanelRoom(below ? QSize(0, place.rect.height()) : QSize(place.rect.width(), 0),
+                   place.mainAt);
     const QPoint at = below ? QPoint(0, main.client.height()) : QPoint(main.client.width(), 0);
     f.frmAufrufe->ShowAsPanel(f.centralWidget(), QRect(at, place.rect.size()));
 }
 
 void ShowWindow(frmVelmoraq& f, QRect frame) {
-    f.SetPanelRoom({});
+    f.RemovePanelRoom();
     f.frmAufrufe->ShowAsWindow(frame.topLeft(), frame.size() - Decoration(f));
 }
 
@@ -103,7 +103,7 @@ calls::MainAreas MainAreasOf(const frmVelmoraq& f) {
 void ShowCalls(frmVelmoraq& f) {
     calls::CallsWindow& window = *f.frmAufrufe;
     const calls::MainAreas main = MainAreasOf(f);
-    const QPoint mainAt = f.frameGeometry().topLeft();
+    const QPoint mainAt = f.PlaceWithoutPanel();
     if (const auto known = KnownPlace(f);
         known && OnAScreen(*known) && ClearOf(*known, main, mainAt))
         return ShowWindow(f, *known);
@@ -118,7 +118,7 @@ void ShowCalls(frmVelmoraq& f) {
 
 void HideCalls(frmVelmoraq& f) {
     f.frmAufrufe->hide();
-    f.SetPanelRoom({});
+    f.RemovePanelRoom();
 }
 
 void RememberCallsPlace(const frmVelmoraq& f) {
