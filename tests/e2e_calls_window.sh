@@ -30,8 +30,7 @@ export XDG_CONFIG_HOME
 
 # The main window's height on the screen.
 window_height() {
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
-    echo "$HEIGHT"
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p'
 }
 grown() { [ "$(window_height)" -gt "$designed" ]; }
 shrunk() { [ "$(window_height)" -eq "$designed" ]; }
