@@ -70,6 +70,11 @@ QStringList Runs(frmVelmoraq& f) {
     return rows;
 }
 
+QRect GlobalRect(const ui::Control& control) {
+    const QWidget* widget = control.widget();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 const std::vector<QAction*> Presets(frmVelmoraq& f) {
     return {f.menBearbeitenGuenstigeDaten.action(), f.menBearbeitenUnGuenstigeDaten.action(),
             f.menBearbeitenSchlechtesterFall.action()};
@@ -401,6 +406,33 @@ private slots:
         OpenCalls(f);
         QVERIFY(f.frmAufrufe->IsPanel());
         QCOMPARE(f.frameGeometry(), grown);
+    }
+
+    // A zoom that leaves no room for the panel any more turns it into a window over the code
+    // column, still off every value, message and button, with the main window on the screen.
+    void zoomWhileDocked() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        OpenCalls(f);
+        QVERIFY(f.frmAufrufe->IsPanel());
+        f.menAnsichtZoom125.action()->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!f.frmAufrufe->IsPanel());
+        QVERIFY(f.frmAufrufe->isVisible());
+        QCOMPARE(f.PanelRoom(), QSize(0, 0));
+        const QRect screen = f.screen()->availableGeometry();
+        QVERIFY(screen.contains(f.frameGeometry()));
+        const QRect window = f.frmAufrufe->frameGeometry();
+        QVERIFY(screen.contains(window));
+        for (int z = 0; z <= f.LetzteZeile; ++z)
+            for (const ui::TextBox* box : {&f.txtErg1[z], &f.txtErg2[z], &f.txtEbene[z]})
+                QVERIFY2(!window.intersects(GlobalRect(*box)),
+                         qPrintable(box->widget()->objectName()));
+        for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+                 &f.cmdWeiter, &f.chkFreigabe, &f.cmdNeu, &f.cmdSort, &f.cmdTest, &f.cmdEnde,
+                 &f.chkEinzel})
+            QVERIFY2(!window.intersects(GlobalRect(*control)),
+                     qPrintable(control->widget()->objectName()));
     }
 
     // The deepest tree (fifteen levels) shows every node whole, with its text, side by side;

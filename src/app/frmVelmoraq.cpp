@@ -114,16 +114,22 @@ void frmVelmoraq::AddPanelRoom(QSize room, QPoint at) {
 void frmVelmoraq::RemovePanelRoom() {
     if (panelRoom_.isNull())
         return;
+    const QPoint back = PlaceWithoutPanel();
     panelRoom_ = QSize(0, 0);
     ApplyOuterSize();
-    const QRect area = screen()->availableGeometry();
-    const QSize outer(ui::PixelsX(Width()), ui::PixelsY(Height()));
-    move(std::clamp(placeBeforePanel_.x(), area.left(), area.right() + 1 - outer.width()),
-         std::clamp(placeBeforePanel_.y(), area.top(), area.bottom() + 1 - outer.height()));
+    move(back);
 }
 
+// A zoom while the panel was there may have grown the window: the place before the panel is
+// kept on the screen.
 QPoint frmVelmoraq::PlaceWithoutPanel() const {
-    return panelRoom_.isNull() ? pos() : placeBeforePanel_;
+    if (panelRoom_.isNull())
+        return pos();
+    const QRect area = screen()->availableGeometry();
+    const QSize outer(ui::PixelsX(Width()), ui::PixelsY(Height()));
+    return {
+        std::max(area.left(), std::min(placeBeforePanel_.x(), area.right() + 1 - outer.width())),
+        std::max(area.top(), std::min(placeBeforePanel_.y(), area.bottom() + 1 - outer.height()))};
 }
 
 // The outer size includes the frame a window manager draws; without one the window
