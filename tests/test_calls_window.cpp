@@ -5,16 +5,23 @@
 // what the run costs, sums a finished run up and keeps a table of the runs since the start.
 #include "support/TestWindow.h"
 
+#include "app/RememberedSettings.h"
 #include "calls/CallTreeView.h"
 #include "calls/CallsWindow.h"
 #include "calls/Placement.h"
+#include "calls/ShowCalls.h"
 #include "control/SortRun.h"
 #include "support/TraceObserver.h"
+#include "ui/Presentation.h"
+#include "ui/Twips.h"
+#include "view/Zoom.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 
@@ -61,6 +68,11 @@ QStringList Runs(frmVelmoraq& f) {
         rows << table->item(row, 0)->text() + u" | "_s + counts.join(u' ');
     }
     return rows;
+}
+
+QRect GlobalRect(const ui::Control& control) {
+    const QWidget* widget = control.widget();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 const std::vector<QAction*> Presets(frmVelmoraq& f) {
@@ -303,56 +315,149 @@ private slots:
                          u"eigene Zahlen | 48 1 15 4"_s, u"Günstige Daten | 48 7 15 4"_s}));
     }
 
-    void placement_data() {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<int>("keepFreeBottom");
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("expected");
-        const QSize size(660, 680);
-        QTest::newRow("room on the right")
-            << QRect(100, 175, 1000, 730) << 320 << QRect(0, 0, 1920, 1080)
-            << QRect(QPoint(1108, 175), size);
-        QTest::newRow("room on the left only")
-            << QRect(900, 100, 1000, 730) << 250 << QRect(0, 0, 1920, 1080)
-            << QRect(QPoint(232, 100), size);
-        QTest::newRow("right, pushed up to stay on the screen")
-            << QRect(0, 600, 1000, 730) << 750 << QRect(0, 0, 1920, 1200)
-            << QRect(QPoint(1008, 520), size);
-        QTest::newRow("1280 x 1024: right edge, below the element row")
-            << QRect(138, 145, 1003, 733) << 290 << QRect(0, 0, 1280, 1024)
-            << QRect(QPoint(620, 344), size);
-        QTest::newRow("1024 x 768: below the element row, shortened")
-            << QRect(10, 19, 1003, 730) << 160 << QRect(0, 0, 1024, 768)
-            << QRect(364, 169, 660, 599);
-        QTest::newRow("second screen")
-            << QRect(1400, 145, 1003, 733) << 290 << QRect(1280, 0, 1280, 1024)
-            << QRect(QPoint(1900, 344), size);
+    // On the screens of a school, at the zoom a class uses there, "Aufrufe" stays on the
+    // screen and off the value and message columns, the buttons and "Einzelschritt", and gets
+    // at least the room it is of use in; a docked panel keeps the grown main window on the
+    // screen too.
+    void placementOnScreens_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<calls::Fit>("fit");
+        QTest::newRow("1024 x 768, 100 %") << QSize(1024, 768) << 100 << calls::Fit::OverCode;
+        QTest::newRow("1280 x 1024, 100 %") << QSize(1280, 1024) << 100 << calls::Fit::PanelBelow;
+        QTest::newRow("1920 x 1080, 100 %") << QSize(1920, 1080) << 100 << calls::Fit::Beside;
+        QTest::newRow("1920 x 1200, 150 %") << QSize(1920, 1200) << 150 << calls::Fit::PanelRight;
+        QTest::newRow("2560 x 1600, 100 %") << QSize(2560, 1600) << 100 << calls::Fit::Beside;
+        QTest::newRow("2560 x 1600, 200 %") << QSize(2560, 1600) << 200 << calls::Fit::PanelRight;
     }
-    void placement() {
-        QFETCH(QRect, main);
-        QFETCH(int, keepFreeBottom);
-        QFETCH(QRect, screen);
-        QFETCH(QRect, expected);
-        QCOMPARE(calls::PlaceBeside(QSize(660, 680), main, keepFreeBottom, screen), expected);
+    void placementOnScreens() {
+        QFETCH(QSize, screen);
+        QFETCH(int, zoom);
+        QFETCH(calls::Fit, fit);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        ui::SetZoom(zoom / 100.0);
+        const calls::MainAreas main = MainAreasOf(f);
+        QVERIFY(std::abs(main.frame.width() - 1003 * zoom / 100) <= 1);
+        QVERIFY(std::abs(main.frame.height() - 733 * zoom / 100) <= 1);
+        const QRect area(QPoint(0, 0), screen);
+        // The main window opens centred.
+        const QPoint centred((screen.width() - main.frame.width()) / 2,
+                             (screen.height() - main.frame.height()) / 2);
+        const QSize least = f.frmAufrufe->LeastSize();
+        const calls::CallsPlace place =
+            calls::PlaceCalls(f.frmAufrufe->WantedSize(), least, centred, main, area);
+        QCOMPARE(place.fit, fit);
+        QVERIFY(area.contains(place.rect));
+        QVERIFY(place.rect.width() >= least.width() && place.rect.height() >= least.height());
+        QCOMPARE(int(main.keepClear.size()), 3);
+        for (const QRect& kept : main.keepClear) {
+            QVERIFY(!kept.isEmpty());
+            QVERIFY2(!place.rect.intersects(kept.translated(place.mainAt)),
+                     qPrintable(u"%1 x %2 at %3, %4"_s.arg(place.rect.width())
+                                    .arg(place.rect.height())
+                                    .arg(place.rect.x())
+                                    .arg(place.rect.y())));
+        }
+        QSize grown = main.frame;
+        if (fit == calls::Fit::PanelBelow)
+            grown.rheight() += place.rect.height();
+        if (fit == calls::Fit::PanelRight)
+            grown.rwidth() += place.rect.width();
+        QVERIFY(area.contains(QRect(place.mainAt, grown)));
+        if (fit == calls::Fit::Beside || fit == calls::Fit::OverCode)
+            QCOMPARE(place.mainAt, centred);
     }
 
-    // On the test screen of 1280 x 1024 the window fits without covering the element row, and
-    // the deepest tree (fifteen levels) shows every node whole, with its text, side by side.
-    void worstCaseFitsTheScreen() {
+    // On the pupils' screen of 1280 x 1024 "Aufrufe" docks below the listing: the main window
+    // grows by the panel and moves up to stay on the screen, every designed control keeps its
+    // place and none is covered; closed, the panel gives its room back.
+    void docksBelowOnThePupilsScreen() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        const QRect designed = f.frameGeometry();
+        std::vector<QRect> controls;
+        for (QWidget* control : f.centralWidget()->findChildren<QWidget*>())
+            if (control->isVisible())
+                controls.push_back(control->geometry());
+        OpenCalls(f);
+        QVERIFY(f.frmAufrufe->IsPanel());
+        QCOMPARE(f.frmAufrufe->parentWidget(), f.centralWidget());
+        const QRect grown = f.frameGeometry();
+        QVERIFY(f.screen()->availableGeometry().contains(grown));
+        QCOMPARE(grown.width(), ui::PixelsX(f.Width()));
+        QCOMPARE(grown.height(), ui::PixelsY(f.Height()) + f.frmAufrufe->height());
+        QVERIFY(f.frmAufrufe->height() >= f.frmAufrufe->LeastSize().height());
+        const QRect panel = f.frmAufrufe->geometry();
+        std::size_t i = 0;
+        for (QWidget* control : f.centralWidget()->findChildren<QWidget*>())
+            if (control->isVisible() && control != f.frmAufrufe &&
+                !f.frmAufrufe->isAncestorOf(control)) {
+                QCOMPARE(control->geometry(), controls[i++]);
+                QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
+            }
+        QCOMPARE(i, controls.size());
+
+        f.menAblaufAufrufe.action()->trigger();
+        QVERIFY(!f.frmAufrufe->isVisible());
+        QCOMPARE(f.frameGeometry().size(), designed.size());
+        QCOMPARE(f.pos(), designed.topLeft());
+        // Opened again, it docks again, though the screen now has room below the window.
+        OpenCalls(f);
+        QVERIFY(f.frmAufrufe->IsPanel());
+        QCOMPARE(f.frameGeometry(), grown);
+    }
+
+    // A zoom that leaves no room for the panel any more turns it into a window over the code
+    // column, still off every value, message and button, with the main window on the screen.
+    void zoomWhileDocked() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        OpenCalls(f);
+        QVERIFY(f.frmAufrufe->IsPanel());
+        f.menAnsichtZoom125.action()->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!f.frmAufrufe->IsPanel());
+        QVERIFY(f.frmAufrufe->isVisible());
+        QCOMPARE(f.PanelRoom(), QSize(0, 0));
+        const QRect screen = f.screen()->availableGeometry();
+        QVERIFY(screen.contains(f.frameGeometry()));
+        const QRect window = f.frmAufrufe->frameGeometry();
+        QVERIFY(screen.contains(window));
+        for (int z = 0; z <= f.LetzteZeile; ++z)
+            for (const ui::TextBox* box : {&f.txtErg1[z], &f.txtErg2[z], &f.txtEbene[z]})
+                QVERIFY2(!window.intersects(GlobalRect(*box)),
+                         qPrintable(box->widget()->objectName()));
+        for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+                 &f.cmdWeiter, &f.chkFreigabe, &f.cmdNeu, &f.cmdSort, &f.cmdTest, &f.cmdEnde,
+                 &f.chkEinzel})
+            QVERIFY2(!window.intersects(GlobalRect(*control)),
+                     qPrintable(control->widget()->objectName()));
+    }
+
+    // The deepest tree (fifteen levels) shows every node whole, with its text, side by side;
+    // where the panel is smaller than the tree, the current call stays in sight.
+    void deepestTreeInThePanel() {
         TestWindow w;
         frmVelmoraq& f = *w;
         f.menBearbeitenSchlechtesterFall.action()->trigger();
         OpenCalls(f);
+        const QWidget* viewport = f.frmAufrufe->findChild<QScrollArea*>()->viewport();
+        f.chkStop[1].SetValue(1);
         cmdSort_Click(f);
-
-        const QRect screen = f.screen()->availableGeometry();
-        const QRect window = f.frmAufrufe->frameGeometry();
-        QVERIFY(screen.contains(window));
-        const QRect main = f.frameGeometry();
-        const int elementRowBottom =
-            f.lblMerk.widget()->mapToGlobal(QPoint(0, f.lblMerk.widget()->height())).y();
-        QVERIFY(window.left() > main.right() || window.right() < main.left() ||
-                window.top() > elementRowBottom);
+        int deepest = 0;
+        while (f.run.Running) {
+            const calls::CallNode* current = Tree(f).Nodes()[f.run.stage.calls.Current()];
+            deepest = std::max(deepest, current->Call().depth);
+            const QRect seen = current->visibleRegion().boundingRect();
+            QCOMPARE(seen.height(), current->height());
+            // A call wider than the view shows its left end, where its range begins.
+            QCOMPARE(seen.left(), 0);
+            QVERIFY(seen.width() >= std::min(current->width(), viewport->width() / 2));
+            QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(deepest, 15);
 
         calls::CallTreeView& tree = Tree(f);
         QVERIFY(tree.width() >= tree.minimumSizeHint().width());
@@ -370,6 +475,140 @@ private slots:
             QVERIFY2(shown.contains(calls::CallDetail(nodes[i]->Call())), qPrintable(shown));
         }
     }
+
+    // Every text of the window is at least as high as the listing's, at every zoom step.
+    void textAsLargeAsTheListing_data() {
+        QTest::addColumn<int>("zoom");
+        for (int percent : ZoomPercents())
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void textAsLargeAsTheListing() {
+        QFETCH(int, zoom);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        f.menBearbeitenGuenstigeDaten.action()->trigger();
+        OpenCalls(f);
+        f.chkStop[9].SetValue(1);
+        cmdSort_Click(f);
+        ui::SetZoom(zoom / 100.0);
+        const int listing = QFontMetrics(f.txtCode[9].widget()->font()).height();
+        QVERIFY(listing >= 13 * zoom / 100);
+        std::vector<std::pair<QString, QFont>> texts;
+        for (QWidget* widget : f.frmAufrufe->findChildren<QWidget*>())
+            texts.emplace_back(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                   widget->objectName(),
+                               widget->font());
+        for (const calls::CallNode* node : Tree(f).Nodes())
+            texts.emplace_back(calls::CallName(node->Call()), node->TextFont());
+        QVERIFY(texts.size() > 10);
+        for (const auto& [name, font] : texts)
+            QVERIFY2(QFontMetrics(font).height() >= listing,
+                     qPrintable(u"%1: %2 px, the listing %3 px"_s.arg(name)
+                                    .arg(QFontMetrics(font).height())
+                                    .arg(listing)));
+        auto* table = f.frmAufrufe->findChild<QTableWidget*>(u"tblLaeufe"_s);
+        QVERIFY(table->verticalHeader()->defaultSectionSize() > listing);
+    }
+
+    // The current call differs from the others by its bold text and thick border, a finished
+    // call from a waiting one by its tick: without colour, in both colour settings.
+    void statesApartWithoutColour_data() {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("designed colours") << false;
+        QTest::newRow("Hoher Kontrast") << true;
+    }
+    void statesApartWithoutColour() {
+        QFETCH(bool, high);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        if (high)
+            f.menAnsichtHoherKontrast.action()->trigger();
+        QCOMPARE(f.frmAufrufe->HighContrast(), high);
+        f.menBearbeitenGuenstigeDaten.action()->trigger();
+        OpenCalls(f);
+        f.chkStop[9].SetValue(1);
+        cmdSort_Click(f);
+        while (Tree(f).Nodes().size() < 4) {
+            QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        // QuickSort(1, 15) waits, QuickSort(1, 1) has finished, QuickSort(3, 3) or a later
+        // one runs.
+        const auto& nodes = Tree(f).Nodes();
+        calls::CallNode* waiting = nodes[0];
+        calls::CallNode* finished = nodes[3];
+        calls::CallNode* current = nodes.back();
+        QCOMPARE(waiting->State(), CallState::Waiting);
+        QCOMPARE(finished->State(), CallState::Finished);
+        QCOMPARE(current->State(), CallState::Current);
+        QVERIFY(current->TextFont().bold());
+        QVERIFY(!waiting->TextFont().bold() && !finished->TextFont().bold());
+        QVERIFY(current->Look().border > waiting->Look().border);
+        QCOMPARE(finished->Look().border, waiting->Look().border);
+        // The tick: ink in the corner left of the text, where a waiting node has none.
+        const auto inkInCorner = [](calls::CallNode* node) {
+            const QImage image = node->grab().toImage();
+            const int corner = node->fontMetrics().height() / 3 + node->Look().border + 3;
+            int ink = 0;
+            for (int y = node->Look().border + 1; y < corner; ++y)
+                for (int x = node->Look().border + 1; x < corner; ++x)
+                    ink += image.pixelColor(x, y) != node->Look().fill;
+            return ink;
+        };
+        QVERIFY(inkInCorner(finished) > 3);
+        QCOMPARE(inkInCorner(waiting), 0);
+    }
+
+    // A place the user left the window in is kept for the next start, when it is on the
+    // screen and clear of the value and message columns and the buttons; else the window
+    // finds its place anew.
+    void rememberedPlace_data() {
+        QTest::addColumn<QRect>("remembered");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("over the element row") << QRect(20, 10, 500, 250) << true;
+        QTest::newRow("at the left edge, over the code column") << QRect(0, 330, 420, 450) << true;
+        QTest::newRow("over the value columns") << QRect(700, 300, 400, 300) << false;
+        QTest::newRow("over the buttons") << QRect(100, 780, 500, 150) << false;
+        QTest::newRow("partly off the screen") << QRect(1000, 10, 400, 300) << false;
+        QTest::newRow("on no screen") << QRect(3000, 10, 400, 300) << false;
+    }
+    void rememberedPlace() {
+        QFETCH(QRect, remembered);
+        QFETCH(bool, kept);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        remembered::CallsLeft.Save(remembered.x());
+        remembered::CallsTop.Save(remembered.y());
+        remembered::CallsWidth.Save(remembered.width());
+        remembered::CallsHeight.Save(remembered.height());
+        OpenCalls(f);
+        QCOMPARE(f.frmAufrufe->isWindow(), kept);
+        if (kept)
+            QCOMPARE(QRect(f.frmAufrufe->pos(), f.frmAufrufe->size()), remembered);
+    }
+
+    // Where the user moves the window of its own, it opens again, also after a new start.
+    void placeIsRemembered() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        remembered::CallsLeft.Save(20);
+        remembered::CallsTop.Save(10);
+        remembered::CallsWidth.Save(500);
+        remembered::CallsHeight.Save(250);
+        OpenCalls(f);
+        f.frmAufrufe->move(30, 0);
+        f.frmAufrufe->resize(560, 270);
+        QCoreApplication::processEvents();
+        f.menAblaufAufrufe.action()->trigger();
+        QCOMPARE(remembered::CallsLeft.Load(), 30);
+        QCOMPARE(remembered::CallsTop.Load(), 0);
+        QCOMPARE(remembered::CallsWidth.Load(), 560);
+        QCOMPARE(remembered::CallsHeight.Load(), 270);
+        OpenCalls(f);
+        QCOMPARE(QRect(f.frmAufrufe->pos(), f.frmAufrufe->size()), QRect(30, 0, 560, 270));
+    }
+
+    void cleanup() { ui::SetZoom(1.0); }
 };
 
 QTEST_MAIN(CallsWindowTest)

@@ -6,10 +6,17 @@
 // and the black copy of the copyright text stand out.
 #include "support/TestWindow.h"
 
+#include "calls/CallTreeView.h"
+#include "calls/CallsWindow.h"
+#include "trace/Display.h"
 #include "ui/Colour.h"
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -37,6 +44,40 @@ double Luminance(const QColor& colour) {
 double Contrast(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void PressWeiter(frmVelmoraq& f) {
+    QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+QColor Darkest(const QImage& image) {
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Luminance(image.pixelColor(x, y)) < Luminance(darkest))
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
+QColor MostFrequent(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The pixel that stands out most from `ground`.
+QColor FarthestFrom(const QImage& image, const QColor& ground) {
+    QColor farthest = ground;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Contrast(image.pixelColor(x, y), ground) > Contrast(farthest, ground))
+                farthest = image.pixelColor(x, y);
+    return farthest;
 }
 
 } // namespace
@@ -95,6 +136,65 @@ private slots:
             }
         QVERIFY2(white > 100 && black > 50,
                  qPrintable(QStringLiteral("%1 white, %2 black pixels").arg(white).arg(black)));
+    }
+
+    // "Alte Werte abblenden": the greyed texts as painted, their darkest pixels in the grey
+    // of the past on the white of their box, at 4.5 : 1 or more.
+    void pastTextsPainted() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        f.menBearbeitenUnGuenstigeDaten.action()->trigger();
+        f.chkStop[14].SetValue(1);
+        f.cmdSort.Press();
+        std::vector<QWidget*> past;
+        while (past.empty() && f.run.Running) {
+            PressWeiter(f);
+            for (int z = 1; z <= 30; ++z)
+                for (ui::TextBox* box : {&f.txtErg1[z], &f.txtErg2[z], &f.txtEbene[z]})
+                    if (box->ForeColor() == trace::PastGrey && !box->Text().trimmed().isEmpty())
+                        past.push_back(box->widget());
+        }
+        QVERIFY(!past.empty());
+        const QImage window = f.grab().toImage();
+        for (const QWidget* box : past) {
+            const QImage shown = window.copy(QRect(box->mapTo(&f, QPoint(0, 0)), box->size()));
+            const QColor ground = shown.pixelColor(shown.width() - 2, 1);
+            const QColor text = Darkest(shown);
+            QCOMPARE(ground.name(), u"#ffffff"_s);
+            QCOMPARE(text.name(), u"#6e6e6e"_s);
+            QVERIFY2(Contrast(text, ground) >= 4.5, qPrintable(box->objectName()));
+        }
+    }
+
+    // "Aufrufe" as painted: each node's ground in the colour it stands for, its text and
+    // border at 4.5 : 1 or more against it, in both colour settings.
+    void callNodesPainted_data() {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("designed colours") << false;
+        QTest::newRow("Hoher Kontrast") << true;
+    }
+    void callNodesPainted() {
+        QFETCH(bool, high);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        if (high)
+            f.menAnsichtHoherKontrast.action()->trigger();
+        f.menBearbeitenGuenstigeDaten.action()->trigger();
+        f.menAblaufAufrufe.action()->trigger();
+        f.chkStop[9].SetValue(1);
+        f.cmdSort.Press();
+        auto& tree = *f.frmAufrufe->findChild<calls::CallTreeView*>();
+        while (tree.Nodes().size() < 4)
+            PressWeiter(f);
+        for (calls::CallNode* node : tree.Nodes()) {
+            const QImage shown = node->grab().toImage();
+            const QColor ground = MostFrequent(shown);
+            const QColor ink = FarthestFrom(shown, ground);
+            const QString name = node->accessibleName();
+            QCOMPARE(ground.name(), node->Look().fill.name());
+            QCOMPARE(ink.name(), node->Look().ink.name());
+            QVERIFY2(Contrast(ground, ink) >= 4.5, qPrintable(name));
+        }
     }
 
     // The system colours keep their order from light to dark, as on the desktop they come

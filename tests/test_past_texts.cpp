@@ -16,7 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int32_t Grey = 0x00808080;
+// #6E6E6E: 5.1 : 1 on white, where #808080 had 3.9 : 1.
+constexpr std::int32_t Grey = 0x006E6E6E;
 // The designed fore colour of the listing's texts; a marking leaves black behind.
 constexpr std::int32_t WindowText = std::int32_t(0x80000008u);
 

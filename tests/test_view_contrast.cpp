@@ -3,12 +3,20 @@
 
 #include "support/TestWindow.h"
 
+#include "calls/CallTreeView.h"
+#include "calls/CallsWindow.h"
 #include "trace/Display.h"
 #include "ui/Colour.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
 
 // "Hoher Kontrast": the marked row, the range colours, the pointers, the pivot marker, both
 // swap tiles and the red captions of the check boxes in colours of at least 4.5 : 1 against
@@ -51,6 +59,50 @@ std::unique_ptr<TestWindow> WaitingAtRowNine() {
     f.chkStop[9].SetValue(1);
     f.cmdSort.Press();
     return w;
+}
+
+// A text colour on its ground, with what it is.
+struct TextPair {
+    QString what;
+    QColor back;
+    QColor fore;
+};
+
+#define VERIFY_CONTRAST(pair)                                                                      \
+    QVERIFY2(Contrast((pair).back, (pair).fore) >= 4.5,                                            \
+             qPrintable(QStringLiteral("%1: %2 on %3, %4")                                         \
+                            .arg((pair).what, (pair).fore.name(), (pair).back.name())              \
+                            .arg(Contrast((pair).back, (pair).fore))))
+
+void PressWeiter(frmVelmoraq& f) {
+    QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The pairs "Aufrufe" paints: each node in its state, the tree's axis and hint, the labels,
+// the table of runs, its header and its selection.
+std::vector<TextPair> CallsWindowPairs(calls::CallsWindow& window) {
+    auto& tree = *window.findChild<calls::CallTreeView*>();
+    const calls::CallsLook& look = tree.Look();
+    std::vector<TextPair> pairs{{u"depth numbers"_s, look.ground, look.axisText},
+                                {u"depth numbers on the band"_s, look.band, look.axisText},
+                                {u"hint"_s, look.ground, look.hintText}};
+    for (const calls::CallNode* node : tree.Nodes())
+        pairs.push_back({node->accessibleName() + u", "_s + node->accessibleDescription(),
+                         node->Look().fill, node->Look().ink});
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const Painted painted = PaintedColours(label);
+        pairs.push_back({label->objectName(), painted.back, painted.fore});
+    }
+    auto& table = *window.findChild<QTableWidget*>();
+    const QPalette cells = table.palette();
+    pairs.push_back({u"runs"_s, cells.color(QPalette::Base), cells.color(QPalette::Text)});
+    pairs.push_back({u"selected run"_s, cells.color(QPalette::Highlight),
+                     cells.color(QPalette::HighlightedText)});
+    const QPalette header = table.horizontalHeader()->palette();
+    pairs.push_back(
+        {u"header"_s, header.color(QPalette::Button), header.color(QPalette::ButtonText)});
+    return pairs;
 }
 
 } // namespace
@@ -158,11 +210,76 @@ private slots:
             QCOMPARE(PaintedColours(f.txtCode[i].widget()).back, QColor(Qt::white));
     }
 
+    // "Aufrufe" in both colour settings, with waiting, current and finished calls.
+    void callsWindow_data() {
+        QTest::addColumn<bool>("high");
+        QTest::newRow("designed colours") << false;
+        QTest::newRow("Hoher Kontrast") << true;
+    }
+    void callsWindow() {
+        QFETCH(bool, high);
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        if (high)
+            f.menAnsichtHoherKontrast.action()->trigger();
+        f.menBearbeitenGuenstigeDaten.action()->trigger();
+        f.menAblaufAufrufe.action()->trigger();
+        f.chkStop[9].SetValue(1);
+        f.cmdSort.Press();
+        auto& tree = *f.frmAufrufe->findChild<calls::CallTreeView*>();
+        while (tree.Nodes().size() < 4)
+            PressWeiter(f);
+        QCOMPARE(&tree.Look(), &calls::LookOf(high));
+        std::set<calls::CallState> states;
+        for (const calls::CallNode* node : tree.Nodes())
+            states.insert(node->State());
+        QCOMPARE(int(states.size()), 3);
+        const std::vector<TextPair> pairs = CallsWindowPairs(*f.frmAufrufe);
+        QVERIFY(pairs.size() > 15);
+        for (const TextPair& pair : pairs)
+            VERIFY_CONTRAST(pair);
+        // High contrast shows the current call as the listing shows its marked row.
+        if (high)
+            QCOMPARE(tree.Nodes().back()->Look().fill, PaintedColours(f.txtCode[9].widget()).back);
+    }
+
+    // "Alte Werte abblenden": the greyed texts of the past on the ground of their column, with
+    // and without "Hoher Kontrast".
+    void pastTexts() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        QVERIFY(f.menAblaufAbblenden.Checked());
+        f.menBearbeitenUnGuenstigeDaten.action()->trigger();
+        f.chkStop[14].SetValue(1);
+        f.cmdSort.Press();
+        std::vector<ui::TextBox*> past;
+        while (past.empty() && f.run.Running) {
+            PressWeiter(f);
+            for (int z = 1; z <= 30; ++z)
+                for (ui::TextBox* box : {&f.txtErg1[z], &f.txtErg2[z], &f.txtEbene[z]})
+                    if (box->ForeColor() == trace::PastGrey && !box->Text().trimmed().isEmpty())
+                        past.push_back(box);
+        }
+        QVERIFY(past.size() >= 6);
+        for (bool high : {false, true}) {
+            SetHighContrast(f, high);
+            for (ui::TextBox* box : past) {
+                const Painted painted = PaintedColours(box->widget());
+                QCOMPARE(painted.fore, QColor(0x6E, 0x6E, 0x6E));
+                VERIFY_CONTRAST(
+                    (TextPair{box->widget()->objectName(), painted.back, painted.fore}));
+            }
+        }
+    }
+
 private:
-    void SetHighContrast(bool on) {
-        frmVelmoraq& f = **window;
+    static void SetHighContrast(frmVelmoraq& f, bool on) {
         if (f.menAnsichtHoherKontrast.Checked() != on)
             f.menAnsichtHoherKontrast.action()->trigger();
+    }
+    void SetHighContrast(bool on) {
+        frmVelmoraq& f = **window;
+        SetHighContrast(f, on);
     }
     ui::Control& ElementNamed(const QString& name) {
         return (*window)->lblElement[name.section(u'_', 1).toInt()];

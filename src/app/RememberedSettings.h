@@ -21,5 +21,10 @@ inline const ui::Setting<bool> DimPastTexts{"Ablauf/AlteWerteAbblenden", true};
 inline const ui::Setting<int> Tempo{"Ablauf/Tempo", 800, TempoPauses()};
 // The pivot rule by its place in the menu, "Mitte" unless chosen.
 inline const ui::Setting<int> Pivot{"Ablauf/Pivot", 0, PivotMenuPlaces()};
+// Where the window "Aufrufe" stood as a window of its own; no width: nowhere yet.
+inline const ui::Setting<int> CallsLeft{"Aufrufe/Links", 0};
+inline const ui::Setting<int> CallsTop{"Aufrufe/Oben", 0};
+inline const ui::Setting<int> CallsWidth{"Aufrufe/Breite", 0};
+inline const ui::Setting<int> CallsHeight{"Aufrufe/Hoehe", 0};
 
 } // namespace remembered

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
@@ -102,13 +103,45 @@ void frmVelmoraq::SetHeight(double twips) {
     ApplyOuterSize();
 }
 
+void frmVelmoraq::AddPanelRoom(QSize room, QPoint at) {
+    if (panelRoom_.isNull())
+        placeBeforePanel_ = pos();
+    panelRoom_ = room;
+    ApplyOuterSize();
+    move(at);
+}
+
+void frmVelmoraq::RemovePanelRoom() {
+    if (panelRoom_.isNull())
+        return;
+    const QPoint back = PlaceWithoutPanel();
+    panelRoom_ = QSize(0, 0);
+    ApplyOuterSize();
+    move(back);
+}
+
+// A zoom while the panel was there may have grown the window: the place before the panel is
+// kept on the screen.
+QPoint frmVelmoraq::PlaceWithoutPanel() const {
+    if (panelRoom_.isNull())
+        return pos();
+    const QRect area = screen()->availableGeometry();
+    const QSize outer(ui::PixelsX(Width()), ui::PixelsY(Height()));
+    return {
+        std::max(area.left(), std::min(placeBeforePanel_.x(), area.right() + 1 - outer.width())),
+        std::max(area.top(), std::min(placeBeforePanel_.y(), area.bottom() + 1 - outer.height()))};
+}
+
 // The outer size includes the frame a window manager draws; without one the window
-// itself gets the whole size.
+// itself gets the whole size. A docked panel adds its room.
 void frmVelmoraq::ApplyOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    const int width = outerWidth_ > 0 ? ui::PixelsX(outerWidth_) - frame.width() : this->width();
-    const int height =
-        outerHeight_ > 0 ? ui::PixelsY(outerHeight_) - frame.height() : this->height();
+    const int width = outerWidth_ > 0
+                          ? ui::PixelsX(outerWidth_) - frame.width() + panelRoom_.width()
+                          : this->width();
+    const int height = outerHeight_ > 0
+                           ? ui::PixelsY(outerHeight_) - frame.height() + panelRoom_.height()
+                           : this->height();
     setFixedSize(width, height);
 }
 

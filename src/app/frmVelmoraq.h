@@ -161,6 +161,13 @@ public:
     void SetHeight(double twips);
     // Shows the window in its designed start-up position, centred on the screen.
     void ShowCentred();
+    // A docked panel adds its room to the client area, right or below; the window moves to
+    // `at` to stay on the screen, and back to where it stood when the panel goes.
+    void AddPanelRoom(QSize room, QPoint at);
+    void RemovePanelRoom();
+    QSize PanelRoom() const { return panelRoom_; }
+    // The outer top-left corner as it is, or as it was before a panel moved the window.
+    QPoint PlaceWithoutPanel() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -177,4 +184,6 @@ private:
     double outerWidth_ = 0;
     double outerHeight_ = 0;
     QSize appliedFrame_;
+    QSize panelRoom_{0, 0};
+    QPoint placeBeforePanel_;
 };

@@ -3,14 +3,11 @@
 
 #include "calls/CallTreeView.h"
 
-#include "trace/Display.h"
-#include "ui/Colour.h"
-#include "ui/Controls.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,35 +20,18 @@ constexpr int Positions = 15;
 // fifteen deep.
 constexpr int Depths = 15;
 
-// Room between a node's border and its text, on each side.
-constexpr int TextPadding = 3;
+// Room between a node's border and its text, on each side: more than the thickest border.
+constexpr int TextPadding = 5;
+// The widest border a node has; rows leave room for it above and below the text.
+constexpr int ThickestBorder = 4;
 // A node is two pixels narrower than its cells, and the cells' edges fall on whole pixels.
 constexpr int NodeMargin = 4;
 // The pivot's mark at the foot of a node, below the text.
 constexpr int MarkHeight = 3;
 
-const QColor Band(0xF2, 0xF2, 0xF2);
-const QColor GridLine(0xD8, 0xD8, 0xD8);
-const QColor PivotBlue(0x00, 0x00, 0xFF);
-
-struct NodeColours {
-    QColor fill;
-    QColor ink;
-    int border;
-};
-
-// The current call in the colours of the marked row, finished calls in the colour of a
-// finished run's cells.
-NodeColours ColoursOf(CallState state) {
-    switch (state) {
-    case CallState::Current:
-        return {ui::ToQColor(ui::Yellow), ui::ToQColor(ui::Red), 2};
-    case CallState::Finished:
-        return {ui::ToQColor(trace::Finished), QColor(0x60, 0x60, 0x60), 1};
-    case CallState::Waiting:
-        break;
-    }
-    return {ui::ToQColor(ui::White), ui::ToQColor(ui::Black), 1};
+// The tick of a finished call, left of the text; the text keeps as much room on the right.
+int TickRoom(const QFontMetrics& metrics) {
+    return metrics.height() / 3;
 }
 
 // The depth numbers stand left of the tree, the positions above it.
@@ -79,7 +59,7 @@ QAccessibleInterface* AccessibleCalls(const QString& className, QObject* object)
 
 } // namespace
 
-CallNode::CallNode(QWidget* parent) : QWidget(parent) {}
+CallNode::CallNode(QWidget* parent, const CallsLook* look) : QWidget(parent), look_(look) {}
 
 // A screen reader hears of every change of name or description, so only changes are set.
 void CallNode::Show(const trace::Call& call, CallState state) {
@@ -95,17 +75,28 @@ void CallNode::Show(const trace::Call& call, CallState state) {
     update();
 }
 
+void CallNode::SetLook(const CallsLook* look) {
+    look_ = look;
+    update();
+}
+
+QFont CallNode::TextFont() const {
+    QFont face = font();
+    face.setBold(state_ == CallState::Current);
+    return face;
+}
+
 void CallNode::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const NodeColours colours = ColoursOf(state_);
-    QPen pen(colours.ink, colours.border);
+    const NodeLook& look = Look();
+    QPen pen(look.ink, look.border);
     // An empty range has no cells of its own: a dashed box where it would begin.
     if (call_.min > call_.max)
         pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
-    painter.setBrush(colours.fill);
-    const qreal inset = colours.border / 2.0;
+    painter.setBrush(look.fill);
+    const qreal inset = look.border / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
 
     if (call_.pivot) {
@@ -116,39 +107,63 @@ void CallNode::paintEvent(QPaintEvent*) {
         mark.lineTo(x + 2 * MarkHeight, height() - 1);
         mark.lineTo(x, height() - 1 - MarkHeight);
         mark.closeSubpath();
-        painter.fillPath(mark, PivotBlue);
+        painter.fillPath(mark, look_->pivotMark.isValid() ? look_->pivotMark : look.ink);
     }
+    if (state_ == CallState::Finished)
+        PaintTick(painter, look);
 
     const auto [first, second] = Lines();
-    painter.setPen(colours.ink);
-    const int line = fontMetrics().lineSpacing();
+    painter.setFont(TextFont());
+    painter.setPen(look.ink);
+    const int line = QFontMetrics(TextFont()).lineSpacing();
     const int top = (height() - MarkHeight - 2 * line) / 2;
-    painter.drawText(QRect(0, top, width(), line), Qt::AlignCenter, first);
-    painter.drawText(QRect(0, top + line, width(), line), Qt::AlignCenter, second);
+    // A node wider than the view keeps its text in the part that shows.
+    const QRect shown = visibleRegion().boundingRect();
+    const int left = shown.isEmpty() ? 0 : shown.left();
+    const int across = shown.isEmpty() ? width() : shown.width();
+    painter.drawText(QRect(left, top, across, line), Qt::AlignCenter, first);
+    painter.drawText(QRect(left, top + line, across, line), Qt::AlignCenter, second);
+}
+
+void CallNode::PaintTick(QPainter& painter, const NodeLook& look) const {
+    const qreal size = TickRoom(fontMetrics());
+    const QPointF corner(look.border + 2, look.border + 2);
+    QPainterPath tick;
+    tick.moveTo(corner + QPointF(0, size / 2));
+    tick.lineTo(corner + QPointF(size / 3, size));
+    tick.lineTo(corner + QPointF(size, 0));
+    painter.strokePath(tick, QPen(look.ink, std::max(1.5, size / 4)));
 }
 
 std::pair<QString, QString> CallNode::Lines() const {
-    const QFontMetrics metrics = fontMetrics();
-    const int room = width() - 2 * TextPadding;
+    const QFontMetrics metrics(TextFont());
+    const int room = width() - 2 * (TextPadding + TickRoom(fontMetrics()));
     for (const auto& [first, second] : NodeLines(call_))
         if (metrics.horizontalAdvance(first) <= room && metrics.horizontalAdvance(second) <= room)
             return {first, second};
     return {};
 }
 
-CallTreeView::CallTreeView(QWidget* parent) : QWidget(parent) {
+CallTreeView::CallTreeView(QWidget* parent) : QWidget(parent), look_(&LookOf(false)) {
     // One factory serves the nodes of every tree view.
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(AccessibleCalls);
         return true;
     }();
     setAccessibleName(u"Baum der Aufrufe"_s);
-    setFont(ui::ToQFont({8.25, false}));
     setAutoFillBackground(true);
+    SetLook(*look_);
+}
+
+void CallTreeView::SetLook(const CallsLook& look) {
+    look_ = &look;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Window, look.ground);
+    colours.setColor(QPalette::WindowText, look.axisText);
     setPalette(colours);
+    for (CallNode* node : nodes_)
+        node->SetLook(look_);
+    update();
 }
 
 void CallTreeView::Show(const trace::CallTree& tree) {
@@ -158,7 +173,7 @@ void CallTreeView::Show(const trace::CallTree& tree) {
         nodes_.pop_back();
     }
     while (nodes_.size() < calls.size())
-        nodes_.push_back(new CallNode(this));
+        nodes_.push_back(new CallNode(this, look_));
     for (std::size_t i = 0; i < calls.size(); ++i)
         nodes_[i]->Show(calls[i], StateOf(tree, static_cast<int>(i)));
     PlaceNodes();
@@ -172,13 +187,21 @@ void CallTreeView::Show(const trace::CallTree& tree) {
 
 QSize CallTreeView::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    const int column = metrics.horizontalAdvance(u"Element"_s) + 2 * TextPadding + NodeMargin;
-    const int row = 2 * metrics.lineSpacing() + MarkHeight + 4;
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int column = boldMetrics.horizontalAdvance(u"Element"_s) +
+                       2 * (TextPadding + TickRoom(metrics)) + NodeMargin;
+    const int row = 2 * boldMetrics.lineSpacing() + MarkHeight + 2 * ThickestBorder + 4;
     return {AxisWidth(metrics) + Positions * column + 2, HeaderHeight(metrics) + Depths * row + 2};
 }
 
 QSize CallTreeView::sizeHint() const {
     return minimumSizeHint();
+}
+
+int CallTreeView::AxisRoom() const {
+    return AxisWidth(fontMetrics());
 }
 
 CallTreeView::Grid CallTreeView::CurrentGrid() const {
@@ -216,8 +239,8 @@ void CallTreeView::paintEvent(QPaintEvent*) {
     for (int depth = 1; depth <= Depths; ++depth) {
         const QRectF band(0, grid.header + (depth - 1) * grid.row, width(), grid.row);
         if (depth % 2 == 0)
-            painter.fillRect(band, Band);
-        painter.setPen(Qt::black);
+            painter.fillRect(band, look_->band);
+        painter.setPen(look_->axisText);
         painter.drawText(QRectF(0, band.top(), grid.axis - 4, band.height()),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(depth));
     }
@@ -225,17 +248,17 @@ void CallTreeView::paintEvent(QPaintEvent*) {
                      u"Tiefe"_s);
     for (int p = 0; p < Positions; ++p) {
         const double left = grid.axis + p * grid.column;
-        painter.setPen(GridLine);
+        painter.setPen(look_->gridLine);
         painter.drawLine(QPointF(left, grid.header), QPointF(left, height()));
-        painter.setPen(Qt::black);
+        painter.setPen(look_->axisText);
         painter.drawText(QRectF(left, 0, grid.column, grid.header), Qt::AlignCenter,
                          QString::number(p + 1));
     }
-    painter.setPen(GridLine);
+    painter.setPen(look_->gridLine);
     painter.drawLine(right, grid.header, right, height());
     painter.drawLine(0, grid.header, width(), grid.header);
     if (empty_) {
-        painter.setPen(Qt::darkGray);
+        painter.setPen(look_->hintText);
         painter.drawText(rect().adjusted(grid.axis, grid.header, 0, 0),
                          Qt::AlignCenter | Qt::TextWordWrap,
                          u"Der Baum der Aufrufe wächst hier, sobald ein Lauf beginnt."_s);

@@ -4,10 +4,15 @@
 #pragma once
 
 #include "calls/CallTexts.h"
+#include "calls/CallsLook.h"
 #include "trace/CallTree.h"
 
+#include <QFont>
 #include <QWidget>
+#include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace calls {
 
@@ -16,11 +21,16 @@ class CallNode : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CallNode(QWidget* parent);
+    CallNode(QWidget* parent, const CallsLook* look);
 
     void Show(const trace::Call& call, CallState state);
+    void SetLook(const CallsLook* look);
     const trace::Call& Call() const { return call_; }
     CallState State() const { return state_; }
+    // The colours and border it is drawn with.
+    const NodeLook& Look() const { return NodeLookOf(*look_, state_); }
+    // Its text's face: bold for the current call.
+    QFont TextFont() const;
     // The two lines the node shows: the fullest that fit its width.
     std::pair<QString, QString> Lines() const;
 
@@ -28,8 +38,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintTick(QPainter& painter, const NodeLook& look) const;
+
     trace::Call call_;
     CallState state_ = CallState::Waiting;
+    const CallsLook* look_;
 };
 
 // The calls of a run as a tree that grows downwards: one row per depth, fifteen columns for
@@ -41,6 +54,11 @@ public:
     explicit CallTreeView(QWidget* parent);
 
     void Show(const trace::CallTree& tree);
+    // The colours of "Hoher Kontrast" off or on.
+    void SetLook(const CallsLook& look);
+    const CallsLook& Look() const { return *look_; }
+    // The width of the depth numbers left of the nodes.
+    int AxisRoom() const;
     // The nodes in call order.
     const std::vector<CallNode*>& Nodes() const { return nodes_; }
 
@@ -64,6 +82,7 @@ private:
 
     std::vector<CallNode*> nodes_;
     bool empty_ = true;
+    const CallsLook* look_;
 };
 
 } // namespace calls

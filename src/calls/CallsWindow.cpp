@@ -5,15 +5,18 @@
 
 #include "calls/CallTexts.h"
 #include "calls/CallTreeView.h"
-#include "calls/Placement.h"
+#include "calls/CallsLook.h"
 #include "trace/RunState.h"
 #include "ui/Controls.h"
+#include "ui/Presentation.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +26,13 @@ namespace {
 
 // The help topic of the window, for F1 and What's-This.
 constexpr int HelpTopic = 130;
+// The listing's face: the window's texts are never smaller.
+constexpr ui::FontSpec Text{9.75, false};
+constexpr ui::FontSpec BoldText{9.75, true};
+// The runs table shows this many rows without scrolling.
+constexpr int RunRows = 3;
+// A move or resize is remembered once the window has been still this long.
+constexpr int SettleMilliseconds = 500;
 
 const char* const CounterNames[] = {"lblVergleiche", "lblTausche", "lblAufrufe", "lblTiefe",
                                     "lblGroessteTiefe"};
@@ -38,56 +48,74 @@ QTableWidget* RunsTable(QWidget* parent) {
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 5; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().lineSpacing() + 6);
-    const int rows = 3;
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
-                          rows * table->verticalHeader()->defaultSectionSize() +
-                          2 * table->frameWidth());
     return table;
+}
+
+QScrollArea* TreeScroller(CallTreeView* tree, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(tree);
+    scroll->setWidgetResizable(true);
+    return scroll;
 }
 
 } // namespace
 
 CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
-    : QWidget(parent, Qt::Window), run_(run), numbers_(numbers), tree_(new CallTreeView(this)),
-      summary_(new QLabel(this)), runs_(RunsTable(this)) {
+    : QWidget(parent, Qt::Window), run_(run), numbers_(numbers), owner_(parent),
+      tree_(new CallTreeView(this)), scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)),
+      summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
     setObjectName(u"frmAufrufe"_s);
     setWindowTitle(u"Aufrufe"_s);
     setProperty("WhatsThisHelpID", HelpTopic);
-    setFont(ui::ToQFont({9, false}));
+    setAutoFillBackground(true);
 
     auto* counters = new QVBoxLayout;
     for (std::size_t i = 0; i < counters_.size(); ++i) {
-        counters_[i] = new QLabel(this);
+        counters_[i] = new QLabel(side_);
         counters_[i]->setObjectName(QString::fromLatin1(CounterNames[i]));
         counters->addWidget(counters_[i]);
     }
     counters->addStretch(1);
-    auto* runsTitle = new QLabel(u"Bisherige Läufe"_s, this);
+    auto* runsTitle = new QLabel(u"Bisherige Läufe"_s, side_);
     runsTitle->setBuddy(runs_);
     auto* runs = new QVBoxLayout;
     runs->addWidget(runsTitle);
     runs->addWidget(runs_);
-    auto* band = new QHBoxLayout;
-    band->addLayout(counters);
-    band->addSpacing(12);
-    band->addLayout(runs, 1);
+    band_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    band_->addLayout(counters);
+    band_->addSpacing(12);
+    band_->addLayout(runs, 1);
 
     summary_->setObjectName(u"lblZusammenfassung"_s);
-    summary_->setFont(ui::ToQFont({9, true}));
+    summary_->setWordWrap(true);
+    auto* side = new QVBoxLayout(side_);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(summary_);
+    side->addLayout(band_, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tree_, 1);
-    layout->addWidget(summary_);
-    layout->addLayout(band);
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    layout_->addWidget(scroll_, 1);
+    layout_->addWidget(side_);
     for (QWidget* child : findChildren<QWidget*>())
         child->setProperty("WhatsThisHelpID", HelpTopic);
 
+    settle_.setSingleShot(true);
+    settle_.setInterval(SettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, &CallsWindow::PlaceSettled);
+    connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this,
+            &CallsWindow::ApplyZoom);
+    // Wide nodes centre their text in the part that shows.
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        for (QWidget* node : tree_->Nodes())
+            node->update();
+    });
     connect(&run_, &RunState::Started, this, &CallsWindow::RunStarted);
     connect(&run_, &RunState::Marked, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Shown, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Finished, this, &CallsWindow::RunFinished);
     summary_->setText(u"Noch kein Lauf beendet."_s);
+    ShowHighContrast(false);
+    ApplyZoom();
     Refresh();
 }
 
@@ -99,15 +127,61 @@ void CallsWindow::Refresh() {
     const QStringList texts = CounterTexts(calls.Counts());
     for (std::size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setText(texts[int(i)]);
+    if (calls.Current() >= 0)
+        KeepInSight(*tree_->Nodes()[std::size_t(calls.Current())]);
 }
 
-void CallsWindow::ShowBeside(QRect main, QSize decoration, int keepFreeBottom, QRect screen) {
-    if (!placed_) {
-        placed_ = true;
-        const QRect place = PlaceBeside(sizeHint() + decoration, main, keepFreeBottom, screen);
-        resize(place.size() - decoration);
-        move(place.topLeft());
-    }
+// The current call stays in sight when the tree is larger than its place, with the depth
+// numbers left of it where there is room; a call wider than the view shows its left end,
+// where its range begins.
+void CallsWindow::KeepInSight(const QWidget& node) {
+    constexpr int Margin = 8;
+    const QRect place = node.geometry();
+    const int axis = tree_->AxisRoom();
+    const int width =
+        std::min(place.width(), scroll_->viewport()->width() - axis - 2 * Margin) + axis;
+    const int left = place.left() - axis;
+    scroll_->ensureVisible(left + width / 2, place.center().y(), width / 2 + Margin,
+                           place.height() / 2 + Margin);
+}
+
+void CallsWindow::ShowHighContrast(bool high) {
+    high_ = high;
+    const CallsLook& look = LookOf(high);
+    setPalette(look.palette);
+    tree_->SetLook(look);
+}
+
+QSize CallsWindow::WantedSize() const {
+    const QMargins margins = layout_->contentsMargins();
+    const int frame = 2 * scroll_->frameWidth();
+    const int scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
+    const QSize tree = tree_->sizeHint() + QSize(frame + scrollBar, frame);
+    const QSize side = side_->sizeHint();
+    return QSize(std::max(tree.width(), side.width()),
+                 tree.height() + layout_->spacing() + side.height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+// Room for the summary beside a few columns of the tree, and for five depths.
+QSize CallsWindow::LeastSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {34 * metrics.averageCharWidth(), 15 * metrics.lineSpacing()};
+}
+
+void CallsWindow::ShowAsWindow(QPoint at, QSize size) {
+    if (!isWindow())
+        setParent(owner_, Qt::Window);
+    resize(size);
+    move(at);
+    show();
+    raise();
+}
+
+void CallsWindow::ShowAsPanel(QWidget* host, QRect place) {
+    if (isWindow() || parentWidget() != host)
+        setParent(host, Qt::Widget);
+    setGeometry(place);
     show();
     raise();
 }
@@ -138,9 +212,54 @@ void CallsWindow::AddRun(const QString& source, const trace::RunCounts& counts) 
     runs_->scrollToBottom();
 }
 
+// The listing's face at the zoom of the main window, everywhere in the window.
+void CallsWindow::ApplyZoom() {
+    setFont(ui::ToQFont(Text));
+    tree_->setFont(ui::ToQFont(Text));
+    summary_->setFont(ui::ToQFont(BoldText));
+    // The headers take the desktop's face for their class unless told otherwise.
+    runs_->horizontalHeader()->setFont(ui::ToQFont(Text));
+    runs_->verticalHeader()->setFont(ui::ToQFont(Text));
+    FitRunsTable();
+    tree_->updateGeometry();
+}
+
+void CallsWindow::FitRunsTable() {
+    runs_->verticalHeader()->setDefaultSectionSize(runs_->fontMetrics().lineSpacing() + 6);
+    runs_->setFixedHeight(runs_->horizontalHeader()->sizeHint().height() +
+                          RunRows * runs_->verticalHeader()->defaultSectionSize() +
+                          2 * runs_->frameWidth());
+}
+
+void CallsWindow::FollowPlace() {
+    if (isWindow() && isVisible())
+        settle_.start();
+}
+
 void CallsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
+}
+
+void CallsWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (settle_.isActive()) {
+        settle_.stop();
+        emit PlaceSettled();
+    }
+}
+
+void CallsWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowPlace();
+}
+
+void CallsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool wide = width() > 2 * height();
+    layout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    band_->setDirection(wide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    FollowPlace();
 }
 
 void CallsWindow::closeEvent(QCloseEvent* event) {

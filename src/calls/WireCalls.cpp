@@ -7,40 +7,24 @@
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "calls/CallsWindow.h"
+#include "calls/ShowCalls.h"
 #include "control/Review.h"
 #include "trace/PastTexts.h"
+#include "ui/Presentation.h"
 
 #include <QAction>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 using Row = MenuRow;
 using F = frmVelmoraq;
 
-namespace {
-
-// The lowest pixel of the element row, pivot marker and pointers included, on the screen.
-int ElementRowBottom(const frmVelmoraq& f) {
-    int bottom = 0;
-    for (const ui::Label* label : {&f.lblMerk, &f.lblZeiger[0], &f.lblZeiger[1]}) {
-        const QWidget* widget = label->widget();
-        bottom = std::max(bottom, widget->mapToGlobal(QPoint(0, widget->height() - 1)).y());
-    }
-    return bottom;
-}
-
-} // namespace
-
 void menAblaufAufrufe_Click(frmVelmoraq& f) {
     if (f.menAblaufAufrufe.Checked()) {
-        f.frmAufrufe->hide();
+        HideCalls(f);
         f.menAblaufAufrufe.SetChecked(false);
         return;
     }
-    // The window's frame is not known before it is shown; the main window's is like it.
-    const QSize decoration = f.frameGeometry().size() - f.geometry().size();
-    f.frmAufrufe->ShowBeside(f.frameGeometry(), decoration, ElementRowBottom(f),
-                             f.screen()->availableGeometry());
+    ShowCalls(f);
     f.menAblaufAufrufe.SetChecked(true);
 }
 
@@ -77,8 +61,23 @@ MenuRows CallsMenuRows() {
 void WireCalls(frmVelmoraq& f) {
     // The key also closes the window when it has the keyboard.
     f.frmAufrufe->addAction(f.menAblaufAufrufe.action());
-    QObject::connect(f.frmAufrufe, &calls::CallsWindow::Closed, &f,
-                     [&f] { f.menAblaufAufrufe.SetChecked(false); });
+    QObject::connect(f.frmAufrufe, &calls::CallsWindow::Closed, &f, [&f] {
+        HideCalls(f);
+        f.menAblaufAufrufe.SetChecked(false);
+    });
+    QObject::connect(f.frmAufrufe, &calls::CallsWindow::PlaceSettled, &f,
+                     [&f] { RememberCallsPlace(f); });
+    // "Aufrufe" follows "Hoher Kontrast", and after a new zoom it finds its place anew once
+    // the main window has its new size and place.
+    QObject::connect(f.menAnsichtHoherKontrast.action(), &QAction::toggled, f.frmAufrufe,
+                     &calls::CallsWindow::ShowHighContrast);
+    QObject::connect(
+        &ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, &f,
+        [&f] {
+            if (f.frmAufrufe->isVisible())
+                ShowCalls(f);
+        },
+        Qt::QueuedConnection);
     f.run.dim = remembered::DimPastTexts.Load();
     f.menAblaufAbblenden.SetChecked(f.run.dim);
 }

@@ -3,6 +3,7 @@
 
 #include "trace/PastTexts.h"
 
+#include "trace/Display.h"
 #include "trace/Stage.h"
 #include "ui/Colour.h"
 
@@ -23,8 +24,8 @@ std::int32_t& ForeOf(Stage& stage, Column column, int z) {
 // Only grey is ever changed back: with the switch off, the colours stay as the run set them.
 void ShowAsPast(std::int32_t& fore, bool past) {
     if (past)
-        fore = ui::Grey;
-    else if (fore == ui::Grey)
+        fore = PastGrey;
+    else if (fore == PastGrey)
         fore = ui::Black;
 }
 

@@ -14,7 +14,6 @@ constexpr std::int32_t SystemColour(int index) {
 }
 
 constexpr std::int32_t Black = 0x00000000;
-constexpr std::int32_t Grey = 0x00808080;
 constexpr std::int32_t Red = 0x000000FF;
 constexpr std::int32_t Yellow = 0x0000FFFF;
 constexpr std::int32_t White = 0x00FFFFFF;

@@ -5,6 +5,9 @@
   accessible.py menu APP MENU   the items of menu MENU of application APP, one a line,
                                 once the menu is open on the screen
   accessible.py text APP NAME   the text of the text box named NAME
+  accessible.py extents APP NAME
+                                "x y width height" on the screen of the control named NAME,
+                                once it shows
 
 Waits up to 10 seconds for it; exits with 1 when it does not appear.
 """
@@ -58,9 +61,27 @@ def text_of(app, name):
     return None if box is None else Atspi.Text.get_text(box, 0, -1)
 
 
+def find_named(node, name):
+    if node.get_name() == name and shown(node):
+        return node
+    for child in children(node):
+        found = find_named(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+def extents_of(app, name):
+    control = find_named(app, name)
+    if control is None:
+        return None
+    box = Atspi.Component.get_extents(control, Atspi.CoordType.SCREEN)
+    return f"{box.x} {box.y} {box.width} {box.height}"
+
+
 def main():
     what, app_name, name = sys.argv[1:4]
-    read = open_menu_items if what == "menu" else text_of
+    read = {"menu": open_menu_items, "text": text_of, "extents": extents_of}[what]
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
         app = application(app_name)
