@@ -16,8 +16,9 @@ run_inside_xvfb 100 bash "$0" "$binary"
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
+# The window above the steering band, which says "Rückblick" where the listing looks the same.
 shoot() {
-    import -window "$window" "$shots/$1.png" 2>/dev/null
+    import -window "$window" -crop 1003x700+0+0 +repage "$shots/$1.png" 2>/dev/null
 }
 
 # Pixels that differ between two shots.

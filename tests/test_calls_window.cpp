@@ -63,7 +63,7 @@ QStringList Runs(frmVelmoraq& f) {
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList counts;
-        for (int column = 1; column < table->columnCount(); ++column)
+        for (int column = 1; column <= 4; ++column)
             counts << table->item(row, column)->text();
         rows << table->item(row, 0)->text() + u" | "_s + counts.join(u' ');
     }

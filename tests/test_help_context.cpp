@@ -4,6 +4,8 @@
 #include "support/HelpFixture.h"
 #include "support/TestWindow.h"
 
+#include "control/SteeringBand.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -68,6 +70,9 @@ private slots:
         add("lblNr(3)", f.lblNr[3], 80, "Die Zahlenreihe");
         add("lblZeiger(0)", f.lblZeiger[0], 90, "Die Zeiger unten und oben");
         add("lblMerk", f.lblMerk, 100, "Die Pivot-Marke");
+        for (const char* part : {"cmdPause", "sldZeitleiste", "lblStatus"})
+            QTest::newRow(part) << f.steering->findChild<QWidget*>(QString::fromLatin1(part)) << 150
+                                << QStringLiteral("Den Ablauf steuern");
     }
     void whatsThisClickOpensTopic() {
         QFETCH(QWidget*, control);

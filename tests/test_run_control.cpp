@@ -363,8 +363,8 @@ private slots:
         }
     }
 
-    // The run's items are usable only during a run; "Schritt &zurück" only while the run is
-    // held; the tempo always.
+    // The run's items are usable during a run; "Schritt &zurück" while the run is held and
+    // after its end, and the others then only to return from the past; the tempo always.
     void itemsFollowTheRun() {
         TestWindow w;
         frmVelmoraq& f = *w;
@@ -381,12 +381,17 @@ private slots:
         f.chkStop[5].SetValue(0);
         Settle();
         QVERIFY(!f.run.Running);
-        QCOMPARE(enabled(), (QList<bool>{false, false, false, false, true}));
-        for (ui::MenuItem* item :
-             {&f.menAblaufPause, &f.menAblaufSchritt, &f.menAblaufZurueck, &f.menAblaufEnde}) {
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, false, true}));
+        Choose(f.menAblaufZurueck);
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true, true}));
+        for (ui::MenuItem* item : {&f.menAblaufPause, &f.menAblaufSchritt, &f.menAblaufEnde}) {
+            Choose(f.menAblaufZurueck);
             Choose(*item);
             QVERIFY(!f.pacer.Paused());
+            QCOMPARE(enabled(), (QList<bool>{false, false, true, false, true}));
         }
+        f.cmdNeu.Press();
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false, true}));
     }
 };
 

@@ -320,6 +320,7 @@ private slots:
             u"    menBearbeitenGuenstigeDaten &Günstige Daten"_s,
             u"    menBearbeitenUnGuenstigeDaten &Ungünstige Daten"_s,
             u"    menBearbeitenSchlechtesterFall &Schlechtester Fall"_s,
+            u"  menBearbeitenGleicheZahlen &Gleiche Zahlen noch einmal [Ctrl+R]"_s,
             u"  menBearbeitenSortieren &Sortieren"_s,
             u"  menBearbeitenFreigeben &Eingabe Freigabe"_s,
             u"menAnsicht &Ansicht (120)"_s,

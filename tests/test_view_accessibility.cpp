@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/PfadDatei.h"
+#include "control/SteeringBand.h"
 #include "support/AccessibilityBus.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -60,6 +62,15 @@ void RecordEvent(QAccessibleEvent* event) {
                    object && object->isWidgetType()
                        ? static_cast<QWidget*>(object)->accessibleDescription()
                        : QString()});
+}
+
+// The texts of the run's status as they were told.
+QStringList StatusSaid;
+
+void RecordStatus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() &&
+        event->object()->objectName() == QLatin1String("lblStatus"))
+        StatusSaid.append(static_cast<QLabel*>(event->object())->text());
 }
 
 } // namespace
@@ -176,6 +187,30 @@ private slots:
         QCOMPARE(texts[marked.indexOf(9)],
                  QStringLiteral("Zeile 9: unten := unten + 1, unten = 1 : 1007 <, pivot : 1015"));
         QCOMPARE(texts[marked.indexOf(5)], QStringLiteral("Zeile 5: unten := min, unten = 1"));
+    }
+
+    // The status of the steering band tells each change: "Angehalten", "Rückblick: …" and
+    // nothing again when the run goes on.
+    void runStatusIsAnnounced() {
+        TestWindow w;
+        w->chkStop[9].SetValue(1);
+        w->cmdSort.Press();
+        StatusSaid.clear();
+        ActivateAccessibility();
+        QAccessible::installUpdateHandler(RecordStatus);
+        w->chkStop[9].SetValue(0);
+        w->menAblaufSchritt.action()->trigger();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        w->menAblaufZurueck.action()->trigger();
+        const QString review = w->steering->status->text();
+        w->menAblaufPause.action()->trigger();
+        QAccessible::installUpdateHandler(nullptr);
+        QVERIFY(review.startsWith(QStringLiteral("Rückblick: Schritt ")));
+        // "&Fortsetzen" returns to the paused present before the run goes on.
+        QCOMPARE(StatusSaid, (QStringList{QStringLiteral("Angehalten"), review,
+                                          QStringLiteral("Angehalten"), QString()}));
+        w->menAblaufEnde.action()->trigger();
     }
 
 private:

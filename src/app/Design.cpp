@@ -151,6 +151,15 @@ void DesignButtonRow(frmVelmoraq& f) {
     CopyrightLabel(f.lblId[1], 9840, White);
 }
 
+// Below the button row, from the copyright's left edge to the right edge of "E&xit"; the top
+// follows the button row at start-up.
+void DesignSteeringBand(frmVelmoraq& f) {
+    f.fraSteuerung.Move(180, 10215, 14865 - 180, 390);
+    f.fraSteuerung.SetBackColor(ui::ActiveBorder);
+    f.fraSteuerung.SetForeColor(ui::ButtonText);
+    f.fraSteuerung.SetFont(Medium);
+}
+
 // Focus moves in the designed order; the controls not named here follow.
 void DesignTabOrder(frmVelmoraq& f) {
     QWidget* order[] = {f.cmdNeu.widget(),        f.cmdSort.widget(),     f.cmdTest.widget(),
@@ -179,5 +188,6 @@ void DesignControls(frmVelmoraq& f) {
     DesignListing(f);
     DesignElementRow(f);
     DesignButtonRow(f);
+    DesignSteeringBand(f);
     DesignTabOrder(f);
 }

@@ -115,6 +115,11 @@ void LayOutButtonRow(frmVelmoraq& f) {
         c->SetTop(top);
 }
 
+// The steering band three pixels below the buttons.
+void LayOutSteeringBand(frmVelmoraq& f) {
+    f.fraSteuerung.SetTop(f.cmdWeiter.Top() + f.cmdWeiter.Height() + 3 * OnePixelDown());
+}
+
 // The white copy one pixel up and left of the black one gives a raised look.
 void LayOutCopyright(frmVelmoraq& f) {
     f.lblId[0].SetCaption(ui::App::LegalCopyright());
@@ -210,6 +215,7 @@ void frmVelmoraq::Load(Files files) {
     PrepareFirstCell(*this);
     LoadElementRow(*this);
     LayOutButtonRow(*this);
+    LayOutSteeringBand(*this);
     LayOutCopyright(*this);
 
     SetHeight(cmdWeiter.Top() + cmdWeiter.Height() + 55 * OnePixelDown());

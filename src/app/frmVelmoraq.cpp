@@ -9,6 +9,7 @@
 #include "calls/WireCalls.h"
 #include "control/RunControl.h"
 #include "control/SortRun.h"
+#include "control/SteeringBand.h"
 #include "control/WireControl.h"
 #include "control/WireTrace.h"
 #include "data/WireData.h"
@@ -32,7 +33,8 @@
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
-      frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)) {
+      frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)),
+      steering(new SteeringBand(client)), fraSteuerung(steering) {
     Design();
     MakeMenus();
     DesignControls(*this);
@@ -139,10 +141,21 @@ void frmVelmoraq::ApplyOuterSize() {
     const int width = outerWidth_ > 0
                           ? ui::PixelsX(outerWidth_) - frame.width() + panelRoom_.width()
                           : this->width();
+    const int designed = ui::PixelsY(outerHeight_) - frame.height();
     const int height = outerHeight_ > 0
-                           ? ui::PixelsY(outerHeight_) - frame.height() + panelRoom_.height()
+                           ? designed + BandShortfall(designed) + panelRoom_.height()
                            : this->height();
     setFixedSize(width, height);
+}
+
+// The designed height leaves room below the buttons for the steering band only without a
+// frame; a frame's title bar takes that room, and the window grows by what the band lacks,
+// with three pixels below it as above it.
+int frmVelmoraq::BandShortfall(int height) const {
+    const int margin = ui::PixelsY(3 * ui::Screen::TwipsPerPixelY);
+    const int bandBottom = menuBar()->sizeHint().height() + fraSteuerung.widget()->y() +
+                           fraSteuerung.widget()->height() + margin;
+    return std::max(0, bandBottom - height);
 }
 
 void frmVelmoraq::ApplyMenuZoom() {
@@ -154,8 +167,9 @@ void frmVelmoraq::ApplyMenuZoom() {
 // The outer rectangle, frame included, in the middle of the screen.
 void frmVelmoraq::Centre() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int outerHeight = std::max(ui::PixelsY(Height()), frameGeometry().height());
     move(screen.x() + (screen.width() - ui::PixelsX(Width())) / 2,
-         screen.y() + (screen.height() - ui::PixelsY(Height())) / 2);
+         screen.y() + (screen.height() - outerHeight) / 2);
 }
 
 void frmVelmoraq::ShowCentred() {

@@ -17,6 +17,7 @@
 namespace calls {
 class CallsWindow;
 }
+class SteeringBand;
 struct WindowRun;
 
 // Where the window finds its files and how it paces a run; tests point both elsewhere.
@@ -107,6 +108,7 @@ public:
     ui::MenuItem menBearbeitenGuenstigeDaten;
     ui::MenuItem menBearbeitenUnGuenstigeDaten;
     ui::MenuItem menBearbeitenSchlechtesterFall;
+    ui::MenuItem menBearbeitenGleicheZahlen;
     ui::MenuItem menBearbeitenSortieren;
     ui::MenuItem menBearbeitenFreigeben;
     ui::MenuItem menAnsicht;
@@ -153,6 +155,9 @@ public:
 
     // The window "Aufrufe": the tree of the run's calls and what the run has cost.
     calls::CallsWindow* const frmAufrufe;
+    // The steering band below the button row, placed and zoomed as a control.
+    SteeringBand* const steering;
+    ui::Control fraSteuerung;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;
@@ -168,6 +173,8 @@ public:
     QSize PanelRoom() const { return panelRoom_; }
     // The outer top-left corner as it is, or as it was before a panel moved the window.
     QPoint PlaceWithoutPanel() const;
+    // What the window grows below its designed height so the steering band fits.
+    int BandShortfall(int height) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -60,6 +61,11 @@ QAccessibleInterface* AccessibleCalls(const QString& className, QObject* object)
 } // namespace
 
 CallNode::CallNode(QWidget* parent, const CallsLook* look) : QWidget(parent), look_(look) {}
+
+void CallNode::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit Clicked();
+}
 
 // A screen reader hears of every change of name or description, so only changes are set.
 void CallNode::Show(const trace::Call& call, CallState state) {
@@ -172,8 +178,12 @@ void CallTreeView::Show(const trace::CallTree& tree) {
         delete nodes_.back();
         nodes_.pop_back();
     }
-    while (nodes_.size() < calls.size())
-        nodes_.push_back(new CallNode(this, look_));
+    while (nodes_.size() < calls.size()) {
+        auto* node = new CallNode(this, look_);
+        const int call = static_cast<int>(nodes_.size());
+        connect(node, &CallNode::Clicked, this, [this, call] { emit CallClicked(call); });
+        nodes_.push_back(node);
+    }
     for (std::size_t i = 0; i < calls.size(); ++i)
         nodes_[i]->Show(calls[i], StateOf(tree, static_cast<int>(i)));
     PlaceNodes();

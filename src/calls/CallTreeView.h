@@ -34,8 +34,12 @@ public:
     // The two lines the node shows: the fullest that fit its width.
     std::pair<QString, QString> Lines() const;
 
+signals:
+    void Clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void PaintTick(QPainter& painter, const NodeLook& look) const;
@@ -64,6 +68,10 @@ public:
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+
+signals:
+    // The user clicked the node of the call with this index in call order.
+    void CallClicked(int call);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

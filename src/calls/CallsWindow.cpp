@@ -10,8 +10,11 @@
 #include "ui/Controls.h"
 #include "ui/Presentation.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -37,16 +40,19 @@ constexpr int SettleMilliseconds = 500;
 const char* const CounterNames[] = {"lblVergleiche", "lblTausche", "lblAufrufe", "lblTiefe",
                                     "lblGroessteTiefe"};
 
+// The column of the numbers a run started with, "1007 1004 … 1005".
+constexpr int StartColumn = 5;
+
 QTableWidget* RunsTable(QWidget* parent) {
-    auto* table = new QTableWidget(0, 5, parent);
+    auto* table = new QTableWidget(0, 6, parent);
     table->setObjectName(u"tblLaeufe"_s);
     table->setAccessibleName(u"Bisherige Läufe"_s);
     table->setHorizontalHeaderLabels(
-        {u"Zahlen"_s, u"Vergleiche"_s, u"Tausche"_s, u"Aufrufe"_s, u"Tiefe"_s});
+        {u"Zahlen"_s, u"Vergleiche"_s, u"Tausche"_s, u"Aufrufe"_s, u"Tiefe"_s, u"Startzahlen"_s});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 5; ++column)
+    for (int column = 1; column <= StartColumn; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     return table;
 }
@@ -58,12 +64,32 @@ QScrollArea* TreeScroller(CallTreeView* tree, QWidget* parent) {
     return scroll;
 }
 
+// The starting numbers of the selected runs, one run a line, for the clipboard.
+void CopyStartNumbers(const QTableWidget& table) {
+    QStringList lines;
+    for (const QModelIndex& row : table.selectionModel()->selectedRows(StartColumn))
+        lines.append(row.data().toString());
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+// Ctrl+C and the context menu copy the starting numbers, so a run can be typed in again.
+void OfferCopy(QTableWidget& table) {
+    auto* copy = new QAction(u"Startzahlen &kopieren"_s, &table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, &table, [&table] { CopyStartNumbers(table); });
+    table.addAction(copy);
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 } // namespace
 
 CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     : QWidget(parent, Qt::Window), run_(run), numbers_(numbers), owner_(parent),
       tree_(new CallTreeView(this)), scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)),
       summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
+    OfferCopy(*runs_);
     setObjectName(u"frmAufrufe"_s);
     setWindowTitle(u"Aufrufe"_s);
     setProperty("WhatsThisHelpID", HelpTopic);
@@ -113,6 +139,7 @@ CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     connect(&run_, &RunState::Marked, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Shown, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Finished, this, &CallsWindow::RunFinished);
+    connect(tree_, &CallTreeView::CallClicked, this, &CallsWindow::CallClicked);
     summary_->setText(u"Noch kein Lauf beendet."_s);
     ShowHighContrast(false);
     ApplyZoom();
@@ -188,6 +215,9 @@ void CallsWindow::ShowAsPanel(QWidget* host, QRect place) {
 
 void CallsWindow::RunStarted() {
     source_ = WithRule(run_.NumbersSource, run_.stage.calls);
+    startNumbers_.clear();
+    for (std::int32_t number : run_.StartNumbers)
+        startNumbers_.append(QString::number(number));
     summary_->setText(u"Der Lauf ist noch nicht beendet."_s);
     Refresh();
 }
@@ -204,6 +234,7 @@ void CallsWindow::AddRun(const QString& source, const trace::RunCounts& counts) 
     runs_->insertRow(row);
     const int values[] = {counts.comparisons, counts.swaps, counts.calls, counts.deepest};
     runs_->setItem(row, 0, new QTableWidgetItem(source));
+    runs_->setItem(row, StartColumn, new QTableWidgetItem(startNumbers_.join(u' ')));
     for (int column = 1; column <= 4; ++column) {
         auto* item = new QTableWidgetItem(QString::number(values[column - 1]));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

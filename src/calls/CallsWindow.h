@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTimer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -51,6 +52,8 @@ signals:
     void Closed();
     // The window of its own was moved or resized, and has come to rest (or was hidden).
     void PlaceSettled();
+    // The user clicked the node of the call with this index in call order.
+    void CallClicked(int call);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +78,8 @@ private:
     bool high_ = false;
     // Where the numbers of the run in progress came from.
     QString source_;
+    // The numbers the run in progress started with.
+    QStringList startNumbers_;
     CallTreeView* const tree_;
     QScrollArea* const scroll_;
     // Summary, counters and runs: below the tree or beside it.

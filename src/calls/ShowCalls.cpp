@@ -76,9 +76,13 @@ void ShowWindow(frmVelmoraq& f, QRect frame) {
 calls::MainAreas MainAreasOf(const frmVelmoraq& f) {
     const QWidget* client = f.centralWidget();
     const QPoint clientAt = f.geometry().topLeft() - f.frameGeometry().topLeft() + client->pos();
-    const QSize frame = f.Width() > 0 ? QSize(ui::PixelsX(f.Width()), ui::PixelsY(f.Height()))
-                                      : f.frameGeometry().size() - f.PanelRoom();
     const QSize decoration = Decoration(f);
+    const int designed = ui::PixelsY(f.Height());
+    const QSize frame =
+        f.Width() > 0
+            ? QSize(ui::PixelsX(f.Width()),
+                    designed + f.BandShortfall(designed - decoration.height()))
+            : f.frameGeometry().size() - f.PanelRoom();
     const auto inFrame = [&](const ui::Control& control) {
         return control.widget()->geometry().translated(clientAt);
     };

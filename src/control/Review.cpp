@@ -6,6 +6,8 @@
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 
+#include <algorithm>
+
 namespace {
 
 void ShowMarking(frmVelmoraq& f, int marking) {
@@ -31,23 +33,47 @@ bool Reviewing(const frmVelmoraq& f) {
     return f.run.ShownMarking >= 0;
 }
 
+bool TimelineOpen(const frmVelmoraq& f) {
+    return f.run.Running ? f.pacer.Holding() : f.run.TimelineKept;
+}
+
+int PresentPosition(const frmVelmoraq& f) {
+    return MarkingBeforePresent(f) + 1;
+}
+
+int ShownPosition(const frmVelmoraq& f) {
+    return Reviewing(f) ? f.run.ShownMarking : PresentPosition(f);
+}
+
 bool CanStepBack(const frmVelmoraq& f) {
-    return Reviewing(f) ? f.run.ShownMarking > 0 : MarkingBeforePresent(f) >= 0;
+    return ShownPosition(f) > 0;
+}
+
+void ShowPosition(frmVelmoraq& f, int position) {
+    if (!TimelineOpen(f))
+        return;
+    const int present = PresentPosition(f);
+    if (position >= present) {
+        ReturnToPresent(f);
+        return;
+    }
+    if (!Reviewing(f))
+        f.run.LastPastMarking = present - 1;
+    ShowMarking(f, std::max(position, 0));
 }
 
 void menAblaufZurueck_Click(frmVelmoraq& f) {
-    if (!f.run.Running || !f.pacer.Holding())
-        return;
-    if (Reviewing(f)) {
-        if (f.run.ShownMarking > 0)
-            ShowMarking(f, f.run.ShownMarking - 1);
-        return;
-    }
-    const int target = MarkingBeforePresent(f);
-    if (target < 0)
-        return;
-    f.run.LastPastMarking = target;
-    ShowMarking(f, target);
+    if (CanStepBack(f))
+        ShowPosition(f, ShownPosition(f) - 1);
+}
+
+void ShowFirstMarkingOfCall(frmVelmoraq& f, int call) {
+    const auto begun = std::find_if(
+        f.run.Timeline.begin(), f.run.Timeline.end(), [call](const trace::Snapshot& snapshot) {
+            return static_cast<int>(snapshot.stage.calls.Nodes().size()) > call;
+        });
+    if (begun != f.run.Timeline.end())
+        ShowPosition(f, static_cast<int>(begun - f.run.Timeline.begin()));
 }
 
 void StepForward(frmVelmoraq& f) {
@@ -65,5 +91,13 @@ void ReturnToPresent(frmVelmoraq& f) {
     f.run.ShownMarking = -1;
     f.run.LastPastMarking = -1;
     ShowStage(f, f.run.stage);
+    emit f.run.Shown();
+}
+
+void CloseTimeline(frmVelmoraq& f) {
+    ReturnToPresent(f);
+    if (!f.run.TimelineKept)
+        return;
+    f.run.TimelineKept = false;
     emit f.run.Shown();
 }

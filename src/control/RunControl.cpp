@@ -7,6 +7,7 @@
 #include "app/frmVelmoraq.h"
 #include "control/PivotMenu.h"
 #include "control/Review.h"
+#include "control/Steering.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,14 +22,24 @@ double TempoFactor(int Index) {
 
 const QString TitleSeparator = u" – "_s;
 
-void ShowRunStatus(frmVelmoraq& f) {
-    QString title = f.windowTitle().section(TitleSeparator, 0, 0);
+// "Angehalten", "Rückblick: Schritt 26 von 37", or nothing while the run goes on.
+QString RunStatus(const frmVelmoraq& f) {
     if (Reviewing(f))
-        title += TitleSeparator + u"Rückblick: Schritt %1 von %2"_s.arg(f.run.ShownMarking + 1)
-                                      .arg(f.run.Timeline.size());
-    else if (f.pacer.Paused())
-        title += TitleSeparator + u"Angehalten"_s;
+        return u"Rückblick: Schritt %1 von %2"_s.arg(f.run.ShownMarking + 1)
+            .arg(f.run.Timeline.size());
+    if (f.pacer.Paused())
+        return u"Angehalten"_s;
+    return {};
+}
+
+// The status stands in the steering band and, after a dash, in the window title.
+void ShowRunStatus(frmVelmoraq& f) {
+    const QString status = RunStatus(f);
+    QString title = f.windowTitle().section(TitleSeparator, 0, 0);
+    if (!status.isEmpty())
+        title += TitleSeparator + status;
     f.setWindowTitle(title);
+    ShowSteering(f, status);
 }
 
 // Plain pacing: no step pending, no sleep skipped, no hurry.
@@ -40,9 +51,13 @@ void PaceAsDesigned(frmVelmoraq& f) {
 
 } // namespace
 
+// After the end of a run, the items that go on with it return from the past to the final
+// state.
 void menAblaufPause_Click(frmVelmoraq& f) {
-    if (!f.run.Running)
+    if (!f.run.Running) {
+        ReturnToPresent(f);
         return;
+    }
     PaceAsDesigned(f);
     if (f.pacer.Paused() || Reviewing(f)) {
         ReturnToPresent(f);
@@ -55,9 +70,7 @@ void menAblaufPause_Click(frmVelmoraq& f) {
 // The rest of the current pause is skipped: the step shows the next marking at once,
 // with the swap animation between the two at the chosen tempo.
 void menAblaufSchritt_Click(frmVelmoraq& f) {
-    if (!f.run.Running)
-        return;
-    if (Reviewing(f)) {
+    if (!f.run.Running || Reviewing(f)) {
         StepForward(f);
         return;
     }
@@ -69,9 +82,9 @@ void menAblaufSchritt_Click(frmVelmoraq& f) {
 }
 
 void menAblaufEnde_Click(frmVelmoraq& f) {
+    ReturnToPresent(f);
     if (!f.run.Running)
         return;
-    ReturnToPresent(f);
     PaceAsDesigned(f);
     f.pacer.SetHurry(true);
     if (f.Halt)
@@ -108,6 +121,7 @@ void RestoreTempo(frmVelmoraq& f) {
 
 void RunStarted(frmVelmoraq& f) {
     f.run.Timeline.clear();
+    f.run.TimelineKept = false;
     f.run.ShownMarking = -1;
     f.run.LastPastMarking = -1;
     PaceAsDesigned(f);
@@ -126,23 +140,25 @@ void RunMarked(frmVelmoraq& f, int z) {
 }
 
 void RunFinished(frmVelmoraq& f) {
+    f.run.TimelineKept = !f.run.Timeline.empty();
     PaceAsDesigned(f);
     ShowRunControls(f);
 }
 
 void RunHeldOrReleased(frmVelmoraq& f) {
-    if (!f.pacer.Holding())
+    if (f.run.Running && !f.pacer.Holding())
         ReturnToPresent(f);
     ShowRunControls(f);
 }
 
 void ShowRunControls(frmVelmoraq& f) {
-    const bool running = f.run.Running;
-    f.menAblaufPause.SetEnabled(running);
+    // After the end, going on means returning from the past.
+    const bool goesOn = f.run.Running || Reviewing(f);
+    f.menAblaufPause.SetEnabled(goesOn);
     f.menAblaufPause.SetCaption(f.pacer.Paused() || Reviewing(f) ? u"&Fortsetzen"_s : u"&Pause"_s);
-    f.menAblaufSchritt.SetEnabled(running);
-    f.menAblaufZurueck.SetEnabled(running && f.pacer.Holding() && CanStepBack(f));
-    f.menAblaufEnde.SetEnabled(running);
+    f.menAblaufSchritt.SetEnabled(goesOn);
+    f.menAblaufZurueck.SetEnabled(TimelineOpen(f) && CanStepBack(f));
+    f.menAblaufEnde.SetEnabled(goesOn);
     for (int i = 0; i < static_cast<int>(Tempos.size()); ++i)
         f.menAblaufTempoStufe[i].SetChecked(TempoFactor(i) == f.pacer.Tempo());
     ShowPivotChoice(f);

@@ -49,5 +49,5 @@ void RunFinished(frmVelmoraq& f);
 void RunHeldOrReleased(frmVelmoraq& f);
 
 // Enables the items as the run allows, names the pause item, checks the tempo and says in
-// the window title when the run is paused or the window shows the past.
+// the steering band and the window title when the run is paused or the window shows the past.
 void ShowRunControls(frmVelmoraq& f);

@@ -16,9 +16,10 @@ namespace {
 
 // The menu commands that make, take or sort numbers, in the order they are switched.
 void EnableDataCommands(frmVelmoraq& f, bool enabled) {
-    for (auto* item : {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren,
-                       &f.menBearbeitenFreigeben, &f.menBearbeitenUnGuenstigeDaten,
-                       &f.menBearbeitenGuenstigeDaten, &f.menBearbeitenSchlechtesterFall})
+    for (auto* item :
+         {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
+          &f.menBearbeitenUnGuenstigeDaten, &f.menBearbeitenGuenstigeDaten,
+          &f.menBearbeitenSchlechtesterFall, &f.menBearbeitenGleicheZahlen})
         item->SetEnabled(enabled);
 }
 
@@ -62,6 +63,8 @@ void cmdSort_Click(frmVelmoraq& f) {
     // The button is disabled during a run, but a press from code still arrives here.
     if (f.run.Running)
         return;
+    // The new run starts from the present, and its timeline replaces the last one.
+    CloseTimeline(f);
     f.run.Running = true;
     f.cmdNeu.SetEnabled(false);
     // Switching manual entry off shows the typed numbers in the cells.

@@ -6,6 +6,7 @@
 #include "control/PivotMenu.h"
 #include "control/Review.h"
 #include "control/RunControl.h"
+#include "control/Steering.h"
 #include "ui/MenuKeys.h"
 
 #include <QPointer>
@@ -79,6 +80,7 @@ void WireControl(frmVelmoraq& f) {
     f.pacer.PaceFramesTo([window = QPointer<frmVelmoraq>(&f)]() -> const QScreen* {
         return window ? window->screen() : nullptr;
     });
+    WireSteering(f);
     RestoreTempo(f);
     RestorePivot(f);
     ShowRunControls(f);

@@ -4,6 +4,7 @@
 #include "data/ManualEntry.h"
 
 #include "app/frmVelmoraq.h"
+#include "control/Review.h"
 #include "data/DataRow.h"
 #include "data/EnteredNumber.h"
 #include "ui/MessageBox.h"
@@ -41,10 +42,12 @@ void SelectWholeText(ui::TextBox& box) {
 
 } // namespace
 
+// Typed numbers end the last run's timeline: the window shows the present before the boxes.
 void chkFreigabe_Click(frmVelmoraq& f) {
-    if (f.chkFreigabe.Value() == 1)
+    if (f.chkFreigabe.Value() == 1) {
+        CloseTimeline(f);
         ShowEditBoxes(f);
-    else
+    } else
         ShowNumberCells(f);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
+#include "control/Review.h"
 #include "data/DataRow.h"
 #include "data/Shuffle.h"
 
@@ -30,8 +31,13 @@ void FillWorstCase(frmVelmoraq& f) {
                1008, 1009, 1004, 1003, 1012, 1006, 1014};
 }
 
+void FillStartNumbers(frmVelmoraq& f) {
+    f.Daten = f.run.StartNumbers;
+}
+
 // `name` is how the table of runs names the numbers.
 void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name) {
+    CloseTimeline(f);
     f.lblTest.SetCaption(QString());
     fill(f);
     f.run.NumbersSource = name;
@@ -51,4 +57,8 @@ void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f) {
 
 void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f) {
     LoadPreset(f, FillWorstCase, QStringLiteral("Schlechtester Fall"));
+}
+
+void menBearbeitenGleicheZahlen_Click(frmVelmoraq& f) {
+    LoadPreset(f, FillStartNumbers, QStringLiteral("gleiche Zahlen"));
 }

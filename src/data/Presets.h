@@ -13,3 +13,6 @@ void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f);
 // "&Schlechtester Fall": a row on which the middle element is a bad pivot in nearly every
 // call; the calls nest fifteen deep.
 void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f);
+// "&Gleiche Zahlen noch einmal": the numbers the last run started with, so the same row can
+// run again with another tempo or pivot rule. Enabled once a run has ended.
+void menBearbeitenGleicheZahlen_Click(frmVelmoraq& f);

@@ -5,6 +5,7 @@
 
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
+#include "control/Review.h"
 #include "data/DataRow.h"
 #include "ui/Twips.h"
 
@@ -44,6 +45,7 @@ void Shuffle(std::span<std::int32_t> daten, std::uint64_t seed) {
 }
 
 void Neu(frmVelmoraq& f, std::uint64_t seed) {
+    CloseTimeline(f);
     f.lblTest.SetCaption(QString());
     Shuffle(f.Daten, seed);
     f.run.NumbersSource = QStringLiteral("gemischt");

@@ -43,6 +43,12 @@ MenuRows DataMenuRows() {
              .name = u"menBearbeitenSchlechtesterFall"_s,
              .caption = u"&Schlechtester Fall"_s,
              .click = Handler(menBearbeitenSchlechtesterFall_Click)},
+            {.item = &F::menBearbeitenGleicheZahlen,
+             .in = &F::menBearbeiten,
+             .name = u"menBearbeitenGleicheZahlen"_s,
+             .caption = u"&Gleiche Zahlen noch einmal"_s,
+             .keys = {Qt::CTRL | Qt::Key_R},
+             .click = Handler(menBearbeitenGleicheZahlen_Click)},
             {.item = &F::menBearbeitenSortieren,
              .in = &F::menBearbeiten,
              .name = u"menBearbeitenSortieren"_s,
@@ -63,4 +69,6 @@ void WireData(frmVelmoraq& f) {
     f.txtElement.KeyPress = [&f](int i, int& keyAscii) { txtElement_KeyPress(f, i, keyAscii); };
     f.txtElement.GotFocus = [&f](int i) { txtElement_GotFocus(f, i); };
     f.txtElement.Change = [&f](int i) { txtElement_Change(f, i); };
+    // There are no starting numbers to give back before the first run.
+    f.menBearbeitenGleicheZahlen.SetEnabled(false);
 }

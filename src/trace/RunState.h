@@ -42,6 +42,9 @@ public:
     int LastPastMarking = -1;
     // True from "&Nächster Schritt" until the next marking, where the run pauses again.
     bool Stepping = false;
+    // True from the end of a run until its numbers change or a new run starts: its timeline
+    // can still be reviewed.
+    bool TimelineKept = false;
 
     // What the window shows: the marking from the timeline, else the present.
     const trace::Stage& ShownStage() const {
