@@ -80,6 +80,12 @@ QColor FarthestFrom(const QImage& image, const QColor& ground) {
     return farthest;
 }
 
+// Smoothed text may leave even a stem's strongest pixel a shade off its ink; a shade, not
+// another grey (#808080 against #6E6E6E is 1.27 : 1).
+bool Near(const QColor& painted, const QColor& ink) {
+    return Contrast(painted, ink) < 1.1;
+}
+
 } // namespace
 
 class ColoursTest : public QObject {
@@ -161,7 +167,7 @@ private slots:
             const QColor ground = shown.pixelColor(shown.width() - 2, 1);
             const QColor text = Darkest(shown);
             QCOMPARE(ground.name(), u"#ffffff"_s);
-            QCOMPARE(text.name(), u"#6e6e6e"_s);
+            QVERIFY2(Near(text, ui::ToQColor(trace::PastGrey)), qPrintable(text.name()));
             QVERIFY2(Contrast(text, ground) >= 4.5, qPrintable(box->objectName()));
         }
     }
@@ -187,12 +193,15 @@ private slots:
         while (tree.Nodes().size() < 4)
             PressWeiter(f);
         for (calls::CallNode* node : tree.Nodes()) {
-            const QImage shown = node->grab().toImage();
+            // Inside the rounded corners, where the tree's own ground shows through.
+            const int corner = 6;
+            const QImage shown = node->grab().toImage().copy(
+                node->rect().adjusted(corner, corner, -corner, -corner));
             const QColor ground = MostFrequent(shown);
             const QColor ink = FarthestFrom(shown, ground);
             const QString name = node->accessibleName();
             QCOMPARE(ground.name(), node->Look().fill.name());
-            QCOMPARE(ink.name(), node->Look().ink.name());
+            QVERIFY2(Near(ink, node->Look().ink), qPrintable(ink.name()));
             QVERIFY2(Contrast(ground, ink) >= 4.5, qPrintable(name));
         }
     }
