@@ -142,9 +142,8 @@ void frmVelmoraq::ApplyOuterSize() {
                           ? ui::PixelsX(outerWidth_) - frame.width() + panelRoom_.width()
                           : this->width();
     const int designed = ui::PixelsY(outerHeight_) - frame.height();
-    const int height = outerHeight_ > 0
-                           ? designed + BandShortfall(designed) + panelRoom_.height()
-                           : this->height();
+    const int height = outerHeight_ > 0 ? designed + BandShortfall(designed) + panelRoom_.height()
+                                        : this->height();
     setFixedSize(width, height);
 }
 

@@ -6,8 +6,8 @@
 #include "trace/CallTree.h"
 
 #include <QString>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 

@@ -78,11 +78,10 @@ calls::MainAreas MainAreasOf(const frmVelmoraq& f) {
     const QPoint clientAt = f.geometry().topLeft() - f.frameGeometry().topLeft() + client->pos();
     const QSize decoration = Decoration(f);
     const int designed = ui::PixelsY(f.Height());
-    const QSize frame =
-        f.Width() > 0
-            ? QSize(ui::PixelsX(f.Width()),
-                    designed + f.BandShortfall(designed - decoration.height()))
-            : f.frameGeometry().size() - f.PanelRoom();
+    const QSize frame = f.Width() > 0
+                            ? QSize(ui::PixelsX(f.Width()),
+                                    designed + f.BandShortfall(designed - decoration.height()))
+                            : f.frameGeometry().size() - f.PanelRoom();
     const auto inFrame = [&](const ui::Control& control) {
         return control.widget()->geometry().translated(clientAt);
     };
