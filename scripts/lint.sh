@@ -11,14 +11,15 @@ set +e
 cd "$root" || exit 1
 
 status=0
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+# New files count before they are added.
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
     echo "lint: clang-format would change the files above (clang-format -i FILE)" >&2
     status=1
 fi
 
 # The scripts: every tracked file that starts with a bash line.
-mapfile -t scripts < <(git ls-files | while read -r file; do
+mapfile -t scripts < <(git ls-files --cached --others --exclude-standard | while read -r file; do
     [ -f "$file" ] && head -n 1 "$file" | grep -q '^#!.*bash' && echo "$file"
 done)
 if ! shellcheck --external-sources "${scripts[@]}"; then
