@@ -18,7 +18,7 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
     status=1
 fi
 
-# The scripts: every tracked file that starts with a bash line.
+# The scripts: every file of the tree that starts with a bash line.
 mapfile -t scripts < <(git ls-files --cached --others --exclude-standard | while read -r file; do
     [ -f "$file" ] && head -n 1 "$file" | grep -q '^#!.*bash' && echo "$file"
 done)
