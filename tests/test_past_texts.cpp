@@ -5,10 +5,10 @@
 // current call's are black, and the texts themselves never change.
 #include "support/TestWindow.h"
 
-#include "calls/WireCalls.h"
 #include "control/SortRun.h"
 #include "support/RunDriver.h"
 #include "support/TraceObserver.h"
+#include "view/DimPast.h"
 
 #include <QTest>
 

@@ -19,6 +19,7 @@
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
 #include "ui/Twips.h"
+#include "view/DimPast.h"
 #include "view/WireView.h"
 
 #include <QAction>
@@ -60,8 +61,9 @@ void frmVelmoraq::Design() {
 
 // The menu bar in its order; each subsystem's table makes its items.
 void frmVelmoraq::MakeMenus() {
-    for (const auto& rows : {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(),
-                             ListingMenuRows(), RunMenuRows(), CallsMenuRows(), HelpMenuRows()})
+    for (const auto& rows :
+         {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(), ListingMenuRows(),
+          RunMenuRows(), CallsMenuRows(), DimMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }

@@ -3,13 +3,9 @@
 
 #include "calls/WireCalls.h"
 
-#include "app/RememberedSettings.h"
-#include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "calls/CallsWindow.h"
 #include "calls/ShowCalls.h"
-#include "control/Review.h"
-#include "trace/PastTexts.h"
 #include "ui/Presentation.h"
 
 #include <QAction>
@@ -28,19 +24,6 @@ void menAblaufAufrufe_Click(frmVelmoraq& f) {
     f.menAblaufAufrufe.SetChecked(true);
 }
 
-void menAblaufAbblenden_Click(frmVelmoraq& f) {
-    DimPastTexts(f, !f.run.dim);
-    remembered::DimPastTexts.Save(f.run.dim);
-}
-
-void DimPastTexts(frmVelmoraq& f, bool on) {
-    f.run.dim = on;
-    f.menAblaufAbblenden.SetChecked(on);
-    trace::RepaintPastTexts(f.run.stage, on);
-    if (!Reviewing(f))
-        ShowListingRows(f, f.run.stage);
-}
-
 MenuRows CallsMenuRows() {
     return {{.item = &F::menAblaufAufrufe,
              .in = &F::menAblauf,
@@ -49,13 +32,7 @@ MenuRows CallsMenuRows() {
              .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_A},
              .click = Handler(menAblaufAufrufe_Click),
              .kind = Row::Check,
-             .separatorBefore = true},
-            {.item = &F::menAblaufAbblenden,
-             .in = &F::menAblauf,
-             .name = u"menAblaufAbblenden"_s,
-             .caption = u"Alte Werte abblenden"_s,
-             .click = Handler(menAblaufAbblenden_Click),
-             .kind = Row::Check}};
+             .separatorBefore = true}};
 }
 
 void WireCalls(frmVelmoraq& f) {
@@ -78,6 +55,4 @@ void WireCalls(frmVelmoraq& f) {
                 ShowCalls(f);
         },
         Qt::QueuedConnection);
-    f.run.dim = remembered::DimPastTexts.Load();
-    f.menAblaufAbblenden.SetChecked(f.run.dim);
 }

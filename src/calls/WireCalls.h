@@ -8,13 +8,8 @@
 
 // "Ab&lauf" → "&Aufrufe": opens the window "Aufrufe" or closes it.
 void menAblaufAufrufe_Click(frmVelmoraq& f);
-// "Ab&lauf" → "Alte Werte abblenden": switches the greying of past texts.
-void menAblaufAbblenden_Click(frmVelmoraq& f);
-// Switches the greying of the texts that another call or an earlier pass wrote, with its check
-// mark; the colours follow at once.
-void DimPastTexts(frmVelmoraq& f, bool on);
 
-// The last items of "Ab&lauf", after a separator, one row each.
+// "Ab&lauf" → "&Aufrufe", after a separator.
 MenuRows CallsMenuRows();
-// The window "Aufrufe" follows its item, and past texts are greyed as the user left them.
+// The window "Aufrufe" follows its item, the zoom and "Hoher Kontrast".
 void WireCalls(frmVelmoraq& f);

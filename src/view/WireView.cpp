@@ -6,6 +6,7 @@
 #include "app/RememberedSettings.h"
 #include "view/Accessibility.h"
 #include "view/CodeFont.h"
+#include "view/DimPast.h"
 #include "view/HighContrast.h"
 #include "view/LineNumbers.h"
 #include "view/Zoom.h"
@@ -75,5 +76,6 @@ void StartView(frmVelmoraq& f) {
     ShowLineNumbers(f, remembered::LineNumbers.Load());
     ShowHighContrast(f, remembered::HighContrast.Load());
     ShowCodeFont(f, remembered::CodeFont.Load());
+    DimPastTexts(f, remembered::DimPastTexts.Load());
     RestoreZoom(f);
 }

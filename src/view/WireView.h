@@ -9,5 +9,5 @@
 // The items of "&Ansicht", one row each, in menu order.
 MenuRows ViewMenuRows();
 // The view's part of start-up: names for assistive technology, the row numbers, and the
-// view as the user left it.
+// view as the user left it, past texts greyed or not.
 void StartView(frmVelmoraq& f);
