@@ -11,7 +11,7 @@ binary=${1:?usage: e2e_entry_keys.sh <path-to-velmoraq>}
 
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool xclip import convert
+require_tools Xvfb xdotool xclip import convert
 run_inside_xvfb 90 bash "$0" "$binary"
 
 

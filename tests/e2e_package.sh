@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The packaged program, unpacked with dpkg -x into a folder that is then read-only, started
-# through its launcher under Xvfb: its window appears, the Programmtext menu opened with
-# real keys lists the built-in listing and the six shipped languages, choosing one loads
-# it with its row 4 for the pivot rule, F1 opens the help file, and Esc ends the program with 0. Allgemein.PLO could not be
-# written and nothing said so. What the window shows is read through its accessibility
-# tree.
+# through its launcher under Xvfb: its window appears without a word about Allgemein.PLO,
+# which it cannot write there; the Programmtext menu opened with real keys lists the built-in
+# listing and the six shipped languages; choosing one loads it with its row 4 for the pivot
+# rule; F1 opens the help file; Esc ends the program with 0. What the window shows is read
+# through its accessibility tree.
 # Usage: e2e_package.sh <package.deb> <version>
 set -u
 package=$(realpath -m "${1:?usage: e2e_package.sh <package.deb> <version>}")
@@ -15,7 +15,7 @@ version=${2:?version}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=support/e2e.sh
 source "$here/support/e2e.sh"
-require_tools xvfb-run xdotool dbus-run-session dpkg-deb
+require_tools Xvfb xdotool dbus-run-session dpkg-deb
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$bus_launcher" ] || { echo "SKIP: $bus_launcher is missing (at-spi2-core)"; exit 77; }
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||

@@ -8,7 +8,7 @@ set -u
 binary=$(realpath "${1:?usage: e2e_pipe.sh <path-to-velmoraq>}")
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool mkfifo
+require_tools Xvfb xdotool mkfifo
 inside_xvfb "$binary"
 
 # The program reads its files from its own folder: a copy of it in a folder of the test's own.

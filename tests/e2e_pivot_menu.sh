@@ -9,7 +9,7 @@ binary=${1:?usage: e2e_pivot_menu.sh <path-to-velmoraq>}
 
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool import convert compare
+require_tools Xvfb xdotool import convert compare
 run_inside_xvfb 90 bash "$0" "$binary"
 
 XDG_CONFIG_HOME=$(mktemp -d)

@@ -7,7 +7,7 @@ set -u
 binary=${1:?usage: e2e_run_esc.sh <path-to-velmoraq>}
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool import convert
+require_tools Xvfb xdotool import convert
 inside_xvfb "$binary"
 
 # Pixels of the window in the yellow of the current range: a run colours its cells so.

@@ -9,7 +9,7 @@ set -u
 binary=$(realpath "${1:?usage: e2e_settings_file.sh <path-to-velmoraq>}")
 phase=${2:-}
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool mkfifo
+require_tools Xvfb xdotool mkfifo
 
 if [ -z "$phase" ]; then
     status=0

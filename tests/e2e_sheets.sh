@@ -7,7 +7,7 @@ set -u
 binary=$(realpath "${1:?usage: e2e_sheets.sh <path-to-velmoraq>}")
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool pdftotext od import convert
+require_tools Xvfb xdotool pdftotext od import convert
 run_inside_xvfb 90 bash "$0" "$binary"
 
 work=$(mktemp -d)

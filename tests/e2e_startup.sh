@@ -9,7 +9,7 @@ binary=$(realpath "${1:?usage: e2e_startup.sh <path-to-velmoraq>}")
 phase=${2:-}
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool
+require_tools Xvfb xdotool
 
 # Each screen width on a fresh screen of its own.
 if [ -z "$phase" ]; then

@@ -10,7 +10,7 @@ binary=${1:?usage: e2e_steering_band.sh <path-to-velmoraq>}
 
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool import convert
+require_tools Xvfb xdotool import convert
 inside_xvfb "$binary"
 
 # Places in the window at 100 %, in pixels: the band lies 700 to 726 below the window's top

@@ -10,7 +10,7 @@ binary=$(realpath "${1:?usage: e2e_view_zoom.sh <path-to-velmoraq>}")
 phase=${2:-}
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool
+require_tools Xvfb xdotool
 
 # Each phase on a fresh screen of its own. The user's settings stay untouched: these runs keep
 # theirs in a folder of their own, so the second start finds the zoom of the first.

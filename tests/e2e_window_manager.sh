@@ -10,7 +10,7 @@ binary=${1:?usage: e2e_window_manager.sh <path-to-velmoraq>}
 
 # shellcheck source=support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-require_tools xvfb-run xdotool xwininfo xprop openbox
+require_tools Xvfb xdotool xwininfo xprop openbox
 run_inside_xvfb 90 bash "$0" "$binary"
 
 pids=()

@@ -16,13 +16,24 @@ require_tools() {
 # Runs the calling script again on a fresh Xvfb screen and exits with its status; in that
 # run it returns at once. The screen is E2E_SCREEN pixels (e.g. 2560x1600), 1280x1024 unless
 # set. Arguments: the time limit in seconds, then the command that runs the script (e.g.
-# bash "$0" ARGS, behind dbus-run-session --).
+# bash "$0" ARGS, behind dbus-run-session --). The server picks a free display number itself
+# and tells it (-displayfd), so tests started side by side never race for one.
 run_inside_xvfb() {
     [ -n "${E2E_INSIDE_XVFB:-}" ] && return 0
-    local limit=$1 status
+    local limit=$1 status number server
     shift
-    E2E_INSIDE_XVFB=1 timeout "$limit" xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1280x1024}x24" "$@"
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" 3>"$number" 2>/dev/null &
+    server=$!
+    wait_until 10 test -s "$number" || {
+        echo "FAIL: Xvfb did not start"
+        exit 1
+    }
+    DISPLAY=":$(head -n 1 "$number")" E2E_INSIDE_XVFB=1 timeout "$limit" "$@"
     status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    rm -f "$number"
     [ "$status" -eq 124 ] && echo "FAIL: timed out after $limit s"
     exit "$status"
 }
