@@ -451,6 +451,46 @@ private slots:
                          u"Tausch: 7 von 7\nBereiche der Aufrufe: 7 von 7"_s);
     }
 
+    // Every question and every explanation fits its line of the band beside the score, at
+    // 100 % and at 200 %, with the longest numbers: the ranges of the favourable preset, and the
+    // median of three for the pivot.
+    void textsFitTheBand_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("zoom");
+        for (int zoom : {100, 200})
+            for (int rule = 0; rule < 5; ++rule)
+                QTest::addRow("Regel %d, %d %%", rule, zoom) << rule << zoom;
+    }
+    void textsFitTheBand() {
+        QFETCH(int, rule);
+        QFETCH(int, zoom);
+        TestWindow w;
+        w->show();
+        Choose(zoom == 100 ? w->menAnsichtZoom100 : w->menAnsichtZoom200);
+        Prepare(*w, Unfavourable, rule, true);
+        auto* question = w->steering->findChild<QLabel*>(u"lblFrage"_s);
+        w->cmdSort.Press();
+        int checked = 0;
+        while (w->run.Running && w->quiz->Waiting()) {
+            QCoreApplication::processEvents();
+            // A label never shrinks below its text: the band would have to grow instead.
+            QVERIFY2(w->steering->minimumSizeHint().width() <= w->steering->width(),
+                     qPrintable(question->text()));
+            QVERIFY2(question->sizeHint().width() <= question->width(),
+                     qPrintable(question->text()));
+            if (w->quiz->Explaining()) {
+                w->quiz->Confirm();
+            } else {
+                w->quiz->Give(WrongAnswer(*w->quiz->Current()));
+                ++checked;
+                continue;
+            }
+            Settle();
+        }
+        QVERIFY(checked > 30);
+        Choose(w->menAnsichtZoom100);
+    }
+
     // Each question and each verdict reaches a screen reader as news of its label.
     void questionsAreAnnounced() {
         TestWindow w;

@@ -6,6 +6,7 @@
 #include "control/SteeringBand.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -56,7 +57,8 @@ QuestionBar::QuestionBar(SteeringBand& band)
       score(Label(u"lblVorhersagen"_s, band.rightEnd)), band_(band) {
     setObjectName(u"fraFrage"_s);
     setAccessibleName(u"Frage"_s);
-    QFont bold = question->font();
+    // Bold alone, so the size follows the band's zoom.
+    QFont bold;
     bold.setBold(true);
     question->setFont(bold);
     verdict->setFont(bold);
@@ -65,7 +67,7 @@ QuestionBar::QuestionBar(SteeringBand& band)
     depth->setValidator(new QIntValidator(1, 99, depth));
     depth->setMaxLength(2);
     depth->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    depth->setFixedWidth(depth->fontMetrics().horizontalAdvance(u"888"_s) + 12);
+    FitZoom();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +127,17 @@ void QuestionBar::ShowScore(const QString& text, const QString& said) {
 
 void QuestionBar::HideScore() {
     band_.rightEnd->hide();
+}
+
+// The box of the depth holds two digits at every zoom.
+void QuestionBar::FitZoom() {
+    depth->setFixedWidth(depth->fontMetrics().horizontalAdvance(u"888"_s) + 12);
+}
+
+void QuestionBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitZoom();
 }
 
 void Announce(QLabel& label) {

@@ -43,7 +43,12 @@ public:
     QLabel* const verdict;
     QLabel* const score;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitZoom();
+
     SteeringBand& band_;
 };
 
