@@ -10,10 +10,13 @@
 #include "support/TraceObserver.h"
 #include "trace/Solve.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -489,6 +492,28 @@ private slots:
         }
         QVERIFY(checked > 30);
         Choose(w->menAnsichtZoom100);
+    }
+
+    // Alt with the letter of "&Üben" opens it and nothing else: no other title of the menu bar
+    // and no button or check box of the window has it; within "&Üben" and "&Fragen zu" every
+    // item has a letter of its own.
+    void mnemonicsClashWithNothing() {
+        TestWindow w;
+        QStringList global;
+        for (const QAction* action : w->menuBar()->actions())
+            global.append(QKeySequence::mnemonic(action->text()).toString());
+        for (const QAbstractButton* button : w->findChildren<QAbstractButton*>())
+            if (button->window() == &*w && button->text().contains(u'&'))
+                global.append(QKeySequence::mnemonic(button->text()).toString());
+        QCOMPARE(global.count(u"Alt+Ü"_s), 1);
+        QCOMPARE(QSet<QString>(global.begin(), global.end()).size(), global.size());
+        for (const ui::MenuItem* menu : {&w->menUeben, &w->menUebenFragen}) {
+            QStringList letters;
+            for (const QAction* item : menu->action()->menu()->actions())
+                letters.append(QKeySequence::mnemonic(item->text()).toString());
+            QVERIFY(!letters.contains(QString()));
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        }
     }
 
     // Each question and each verdict reaches a screen reader as news of its label.

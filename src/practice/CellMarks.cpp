@@ -33,11 +33,13 @@ void Triangle(QPainter& painter, QRect cell, int size) {
 
 } // namespace
 
-CellMarks::CellMarks(QWidget& client) : QWidget(&client) {
+// A child of the window beside its client area, not one of the client's controls, which keep
+// their designed places at every zoom.
+CellMarks::CellMarks(QWidget& client) : QWidget(client.window()), client_(client) {
     setObjectName(u"fraMarken"_s);
+    setAccessibleName(u"Markierungen der Zahlen"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(client.rect());
     client.installEventFilter(this);
     hide();
 }
@@ -48,7 +50,7 @@ void CellMarks::SetCells(std::vector<QWidget*> cells) {
 
 void CellMarks::Show(std::vector<Mark> marks) {
     marks_ = std::move(marks);
-    setGeometry(parentWidget()->rect());
+    setGeometry(client_.geometry());
     raise();
     show();
     update();
@@ -65,8 +67,8 @@ int CellMarks::PlaceOf(const QObject* object) const {
 }
 
 bool CellMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == &client_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        setGeometry(client_.geometry());
     return false;
 }
 
@@ -74,7 +76,8 @@ void CellMarks::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < marks_.size() && i < cells_.size(); ++i)
-        PaintMark(painter, cells_[i]->geometry(), marks_[i]);
+        PaintMark(painter, QRect(cells_[i]->mapTo(&client_, QPoint(0, 0)), cells_[i]->size()),
+                  marks_[i]);
 }
 
 // Every frame lies inside the cell's margin, so the numbers in the cells and the places beside

@@ -36,6 +36,8 @@ protected:
 private:
     void PaintMark(QPainter& painter, QRect cell, Mark mark) const;
 
+    // The window's client area, which holds the cells; the marks lie over it.
+    QWidget& client_;
     std::vector<QWidget*> cells_;
     std::vector<Mark> marks_;
 };
