@@ -5,16 +5,20 @@
 #include "control/SteeringBand.h"
 #include "practice/Quiz.h"
 #include "support/AccessibilityBus.h"
+#include "support/HelpFixture.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "support/TraceObserver.h"
 #include "trace/Solve.h"
+#include "ui/FileDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -514,6 +518,59 @@ private slots:
             QVERIFY(!letters.contains(QString()));
             QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
         }
+    }
+
+    // What's-This on the question, its box, its button and the score opens the page "Üben".
+    void whatsThisOpensThePage() {
+        TestWindow w(CopyHelpFile);
+        Prepare(*w, Favourable, 0, true);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&*w));
+        w->cmdSort.Press();
+        Settle();
+        QCOMPARE(w->quiz->Current()->what, Decision::Depth);
+        for (const char* name : {"lblFrage", "txtTiefe", "cmdAntworten", "lblVorhersagen"}) {
+            auto* control = w->steering->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control && control->isVisible(), name);
+            w->cdlHelp.HelpContext = 0;
+            w->menHilfeWhatThis.action()->trigger();
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            QCOMPARE(w->cdlHelp.HelpContext, 160);
+            QCOMPARE(ShownTopic(), u"Üben: Vorhersagen"_s);
+            for (QMainWindow* help : HelpWindows())
+                help->close();
+        }
+        QVERIFY(w->quiz->Waiting());
+        QCOMPARE(w->run.predictions->Asked(), 0);
+    }
+
+    // "Protokoll speichern" names the score and the kinds asked, only for a run with questions.
+    void protocolNamesTheScore() {
+        TestWindow w;
+        Prepare(*w, Favourable, 0, true);
+        w->cmdSort.Press();
+        AnswerAll(*w, Learner::Wrong);
+        const QString withScore = w.AppPath() + u"/mit.csv"_s;
+        ui::SetSaveFileHook([&withScore](const QString&, const QString&) { return withScore; });
+        w->menDateiProtokollSpeichern.action()->trigger();
+        QFile file(withScore);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
+        QCOMPARE(lines[0], u"Vorhersagen: 0 von 36 richtig"_s);
+        QCOMPARE(lines[1], u"Tiefe des Baums: 0 von 1"_s);
+        QCOMPARE(lines[6], u"Bereiche der Aufrufe: 0 von 7"_s);
+        QVERIFY(lines[7].startsWith(u"Schritt;Zeile;"_s));
+
+        Prepare(*w, Favourable, 0, false);
+        w->cmdSort.Press();
+        Settle();
+        const QString without = w.AppPath() + u"/ohne.csv"_s;
+        ui::SetSaveFileHook([&without](const QString&, const QString&) { return without; });
+        w->menDateiProtokollSpeichern.action()->trigger();
+        ui::SetSaveFileHook({});
+        QFile plain(without);
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        QVERIFY(!plain.readAll().contains("Vorhersagen"));
     }
 
     // Each question and each verdict reaches a screen reader as news of its label.
