@@ -585,9 +585,28 @@ private slots:
         w->quiz->Give(w->quiz->Current()->expected);
         Settle();
         QAccessible::installUpdateHandler(nullptr);
-        QVERIFY(Said.contains(u"lblFrage=Wie tief wird der Baum?"_s));
-        QVERIFY(Said.contains(u"lblUrteil=Richtig!"_s));
-        QVERIFY(Said.contains(u"lblFrage=Welches Element wird Pivot?"_s));
+        QCOMPARE(Said.count(u"lblFrage=Wie tief wird der Baum?"_s), 1);
+        QCOMPARE(Said.count(u"lblUrteil=Richtig!"_s), 1);
+        QCOMPARE(Said.count(u"lblFrage=Welches Element wird Pivot?"_s), 1);
+        QCOMPARE(Said.count(u"lblVorhersagen=Vorhersagen: 1 von 1 richtig"_s), 1);
+
+        // The same question in the next call is news again, told once.
+        TestWindow pivots;
+        Prepare(*pivots, Favourable, 0, true);
+        for (int kind : {0, 2, 3, 4, 5})
+            Choose(pivots->menUebenFragenArt[kind]);
+        Said.clear();
+        QAccessible::installUpdateHandler(RecordNames);
+        pivots->cmdSort.Press();
+        Settle();
+        for (int asked = 0; asked < 2; ++asked) {
+            pivots->quiz->Give(pivots->quiz->Current()->expected);
+            Settle();
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(pivots->quiz->Current()->what, Decision::Pivot);
+        QCOMPARE(Said.count(u"lblFrage=Welches Element wird Pivot?"_s), 3);
+        QCOMPARE(Said.count(u"lblUrteil=Richtig!"_s), 2);
     }
 };
 

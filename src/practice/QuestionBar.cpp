@@ -90,7 +90,7 @@ QuestionBar::QuestionBar(SteeringBand& band)
 }
 
 void QuestionBar::Ask(const QString& text, const QString& chosen, Controls controls) {
-    question->setText(text);
+    Tell(*question, text);
     question->setToolTip(text);
     choice->setText(chosen);
     choice->setVisible(!chosen.isEmpty());
@@ -103,7 +103,6 @@ void QuestionBar::Ask(const QString& text, const QString& chosen, Controls contr
     if (controls == Controls::Number)
         depth->clear();
     band_.pages->setCurrentWidget(this);
-    Announce(*question);
 }
 
 void QuestionBar::ShowChoice(const QString& chosen) {
@@ -116,13 +115,12 @@ void QuestionBar::Leave() {
 }
 
 void QuestionBar::ShowScore(const QString& text, const QString& said) {
-    verdict->setText(said);
     verdict->setVisible(!said.isEmpty());
+    if (!said.isEmpty())
+        Tell(*verdict, said);
     score->setText(text);
     score->show();
     band_.rightEnd->show();
-    if (!said.isEmpty())
-        Announce(*verdict);
 }
 
 void QuestionBar::HideScore() {
@@ -140,7 +138,13 @@ void QuestionBar::changeEvent(QEvent* event) {
         FitZoom();
 }
 
-void Announce(QLabel& label) {
+// A label tells a new text itself; the same text again is news too, such as the same
+// question in the next call.
+void Tell(QLabel& label, const QString& text) {
+    if (label.text() != text) {
+        label.setText(text);
+        return;
+    }
     QAccessibleEvent event(&label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -52,7 +52,7 @@ private:
     SteeringBand& band_;
 };
 
-// Tells a screen reader that the label's text is news, also when it is the same text again.
-void Announce(QLabel& label);
+// Shows `text` in the label and tells a screen reader, also when it is the same text again.
+void Tell(QLabel& label, const QString& text);
 
 } // namespace practice
