@@ -38,6 +38,7 @@ set(VELMORAQ_HELP_FILES
   struktogramm.html
   struktogramm.svg
   testen.html
+  ueben.html
   vbcode.html
   velmoraq.html
   velmoraq.qhp

@@ -93,7 +93,7 @@ private slots:
         for (QAction* action : f.menuBar()->actions())
             top << action->text();
         QCOMPARE(top, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Programmtext", "Ab&lauf",
-                                   "&?"}));
+                                   "&Üben", "&?"}));
         QAction* item = f.menAblaufAufrufe.action();
         QCOMPARE(item->text(), u"&Aufrufe"_s);
         QCOMPARE(item->shortcut(), QKeySequence(u"Ctrl+Shift+A"_s));

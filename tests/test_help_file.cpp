@@ -70,7 +70,7 @@ private slots:
 
         QCOMPARE(TitleOf(file, file.Contents()), QStringLiteral("Inhaltsverzeichnis"));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 28);
+        QCOMPARE(pages.size(), 29);
         QVERIFY(pages.contains(file.Contents()));
         for (const QUrl& page : pages)
             QVERIFY2(!TitleOf(file, page).isEmpty(), qPrintable(page.toString()));
@@ -196,7 +196,7 @@ private slots:
             QString error;
             QVERIFY2(file.Open(path, error), qPrintable(error));
             QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
-            QCOMPARE(file.Pages().size(), 28);
+            QCOMPARE(file.Pages().size(), 29);
             HelpSearch search;
             search.Index(file, file.Contents());
             QCOMPARE(search.Find(QStringLiteral("hoare")).size(), 1);

@@ -142,7 +142,7 @@ private slots:
         for (const QAction* action : f.menuBar()->actions())
             titles << action->text();
         QCOMPARE(titles, (QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"&Ansicht"_s,
-                                      u"&Programmtext"_s, u"Ab&lauf"_s, u"&?"_s}));
+                                      u"&Programmtext"_s, u"Ab&lauf"_s, u"&Üben"_s, u"&?"_s}));
         const auto keys = [](const ui::MenuItem& item) {
             return QKeySequence::listToString(item.action()->shortcuts());
         };

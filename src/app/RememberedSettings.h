@@ -8,6 +8,8 @@
 #include "ui/Settings.h"
 #include "view/Zoom.h"
 
+#include <array>
+
 // Every value the program remembers between starts, with its key in the settings file, its
 // default and the values it may take.
 namespace remembered {
@@ -22,6 +24,15 @@ inline const ui::Setting<int> Tempo{"Ablauf/Tempo", 800, TempoPauses()};
 // The pivot rule by its place in the menu, "Mitte" unless chosen.
 inline const ui::Setting<int> Pivot{"Ablauf/Pivot", 0, PivotMenuPlaces()};
 // Where the window "Aufrufe" stood as a window of its own; no width: nowhere yet.
+// "Vorhersagen", off unless chosen, and the kinds of question it asks, all unless narrowed; in
+// the order of trace::Decision.
+inline const ui::Setting<bool> Predictions{"Ueben/Vorhersagen", false};
+inline const std::array<ui::Setting<bool>, 6> QuestionKinds{{{"Ueben/FrageTiefe", true},
+                                                             {"Ueben/FragePivot", true},
+                                                             {"Ueben/FrageUnten", true},
+                                                             {"Ueben/FrageOben", true},
+                                                             {"Ueben/FrageTausch", true},
+                                                             {"Ueben/FrageBereiche", true}}};
 inline const ui::Setting<int> CallsLeft{"Aufrufe/Links", 0};
 inline const ui::Setting<int> CallsTop{"Aufrufe/Oben", 0};
 inline const ui::Setting<int> CallsWidth{"Aufrufe/Breite", 0};

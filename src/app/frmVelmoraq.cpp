@@ -15,6 +15,7 @@
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
+#include "practice/WirePractice.h"
 #include "sheet/WireSheets.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
@@ -63,7 +64,7 @@ void frmVelmoraq::Design() {
 void frmVelmoraq::MakeMenus() {
     for (const auto& rows :
          {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(), ListingMenuRows(),
-          RunMenuRows(), CallsMenuRows(), DimMenuRows(), HelpMenuRows()})
+          RunMenuRows(), CallsMenuRows(), DimMenuRows(), PracticeMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }
@@ -80,6 +81,7 @@ void frmVelmoraq::Wire() {
     WireSheets(*this);
     WireControl(*this);
     WireCalls(*this);
+    WirePractice(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();
         ApplyOuterSize();

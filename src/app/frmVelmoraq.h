@@ -17,6 +17,9 @@
 namespace calls {
 class CallsWindow;
 }
+namespace practice {
+class Quiz;
+}
 class SteeringBand;
 struct WindowRun;
 
@@ -134,6 +137,10 @@ public:
     ui::ControlArray<ui::MenuItem> menAblaufPivotRegel{QStringLiteral("menAblaufPivotRegel")};
     ui::MenuItem menAblaufTempo;
     ui::ControlArray<ui::MenuItem> menAblaufTempoStufe{QStringLiteral("menAblaufTempoStufe")};
+    ui::MenuItem menUeben;
+    ui::MenuItem menUebenVorhersagen;
+    ui::MenuItem menUebenFragen;
+    ui::ControlArray<ui::MenuItem> menUebenFragenArt{QStringLiteral("menUebenFragenArt")};
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;
@@ -158,6 +165,8 @@ public:
     // The steering band below the button row, placed and zoomed as a control.
     SteeringBand* const steering;
     ui::Control fraSteuerung;
+    // "Vorhersagen": asks the learner where the run decides; made with the steering band.
+    practice::Quiz* quiz = nullptr;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;

@@ -42,17 +42,19 @@ const char* const CounterNames[] = {"lblVergleiche", "lblTausche", "lblAufrufe",
 
 // The column of the numbers a run started with, "1007 1004 … 1005".
 constexpr int StartColumn = 5;
+// The learner's score, "23 von 27", in the runs with "Vorhersagen".
+constexpr int PredictionsColumn = 6;
 
 QTableWidget* RunsTable(QWidget* parent) {
-    auto* table = new QTableWidget(0, 6, parent);
+    auto* table = new QTableWidget(0, 7, parent);
     table->setObjectName(u"tblLaeufe"_s);
     table->setAccessibleName(u"Bisherige Läufe"_s);
-    table->setHorizontalHeaderLabels(
-        {u"Zahlen"_s, u"Vergleiche"_s, u"Tausche"_s, u"Aufrufe"_s, u"Tiefe"_s, u"Startzahlen"_s});
+    table->setHorizontalHeaderLabels({u"Zahlen"_s, u"Vergleiche"_s, u"Tausche"_s, u"Aufrufe"_s,
+                                      u"Tiefe"_s, u"Startzahlen"_s, u"Vorhersagen"_s});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column <= StartColumn; ++column)
+    for (int column = 1; column <= PredictionsColumn; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     return table;
 }
@@ -88,7 +90,7 @@ void OfferCopy(QTableWidget& table) {
 CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     : QWidget(parent, Qt::Window), run_(run), numbers_(numbers), owner_(parent),
       tree_(new CallTreeView(this)), scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)),
-      summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
+      predictions_(new QLabel(side_)), summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
     OfferCopy(*runs_);
     setObjectName(u"frmAufrufe"_s);
     setWindowTitle(u"Aufrufe"_s);
@@ -101,6 +103,8 @@ CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
         counters_[i]->setObjectName(QString::fromLatin1(CounterNames[i]));
         counters->addWidget(counters_[i]);
     }
+    predictions_->setObjectName(u"lblVorhersagenNachArt"_s);
+    counters->addWidget(predictions_);
     counters->addStretch(1);
     auto* runsTitle = new QLabel(u"Bisherige Läufe"_s, side_);
     runsTitle->setBuddy(runs_);
@@ -139,6 +143,7 @@ CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
     connect(&run_, &RunState::Marked, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Shown, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Finished, this, &CallsWindow::RunFinished);
+    connect(&run_, &RunState::Scored, this, &CallsWindow::Refresh);
     connect(tree_, &CallTreeView::CallClicked, this, &CallsWindow::CallClicked);
     summary_->setText(u"Noch kein Lauf beendet."_s);
     ShowHighContrast(false);
@@ -154,8 +159,17 @@ void CallsWindow::Refresh() {
     const QStringList texts = CounterTexts(calls.Counts());
     for (std::size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setText(texts[int(i)]);
+    ShowPredictions();
     if (calls.Current() >= 0)
         KeepInSight(*tree_->Nodes()[std::size_t(calls.Current())]);
+}
+
+// "Vorhersagen: 2 von 3 richtig" and below it the kinds asked, "Pivot: 1 von 1".
+void CallsWindow::ShowPredictions() {
+    predictions_->setVisible(run_.predictions.has_value());
+    if (run_.predictions)
+        predictions_->setText(
+            (QStringList{run_.predictions->Text()} + run_.predictions->ByKind()).join(u'\n'));
 }
 
 // The current call stays in sight when the tree is larger than its place, with the depth
@@ -235,6 +249,8 @@ void CallsWindow::AddRun(const QString& source, const trace::RunCounts& counts) 
     const int values[] = {counts.comparisons, counts.swaps, counts.calls, counts.deepest};
     runs_->setItem(row, 0, new QTableWidgetItem(source));
     runs_->setItem(row, StartColumn, new QTableWidgetItem(startNumbers_.join(u' ')));
+    runs_->setItem(row, PredictionsColumn,
+                   new QTableWidgetItem(run_.predictions ? run_.predictions->Short() : QString()));
     for (int column = 1; column <= 4; ++column) {
         auto* item = new QTableWidgetItem(QString::number(values[column - 1]));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -65,6 +65,7 @@ protected:
 private:
     void RunStarted();
     void RunFinished();
+    void ShowPredictions();
     void AddRun(const QString& source, const trace::RunCounts& counts);
     void KeepInSight(const QWidget& node);
     void ApplyZoom();
@@ -85,6 +86,8 @@ private:
     // Summary, counters and runs: below the tree or beside it.
     QWidget* const side_;
     std::array<QLabel*, 5> counters_;
+    // The learner's predictions by kind, while a run with "Vorhersagen" is shown.
+    QLabel* const predictions_;
     QLabel* const summary_;
     QTableWidget* const runs_;
     // Tree beside the rest in a wide place, above it in a tall one.

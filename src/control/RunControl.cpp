@@ -8,6 +8,7 @@
 #include "control/PivotMenu.h"
 #include "control/Review.h"
 #include "control/Steering.h"
+#include "practice/Quiz.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,6 +77,7 @@ void menAblaufSchritt_Click(frmVelmoraq& f) {
     }
     f.run.Stepping = true;
     f.pacer.SetSkipSleeps(true);
+    f.quiz->LetGo();
     if (f.Halt)
         f.cmdWeiter.Press();
     f.pacer.Resume();
@@ -87,6 +89,7 @@ void menAblaufEnde_Click(frmVelmoraq& f) {
         return;
     PaceAsDesigned(f);
     f.pacer.SetHurry(true);
+    f.quiz->LetGo();
     if (f.Halt)
         f.cmdWeiter.Press();
     f.pacer.Resume();
@@ -96,6 +99,7 @@ void FinishRunNow(frmVelmoraq& f) {
     if (!f.run.Running)
         return;
     f.pacer.SetHurry(true);
+    f.quiz->LetGo();
     f.Halt = false;
     f.pacer.ResumeNow();
 }

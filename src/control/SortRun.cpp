@@ -6,6 +6,7 @@
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "control/Review.h"
+#include "practice/Quiz.h"
 #include "trace/ListingRows.h"
 #include "trace/Task.h"
 #include "ui/Twips.h"
@@ -59,6 +60,10 @@ void WindowRun::WindowHost::Held() {
     f_.cmdWeiter.SetEnabled(true);
 }
 
+void WindowRun::WindowHost::Deciding(trace::Decision what) {
+    f_.quiz->Deciding(what);
+}
+
 void cmdSort_Click(frmVelmoraq& f) {
     // The button is disabled during a run, but a press from code still arrives here.
     if (f.run.Running)
@@ -79,6 +84,7 @@ void cmdSort_Click(frmVelmoraq& f) {
     trace::LoescheZeilen(f.traced->engine, 1, f.LetzteZeile);
     FollowRun(f);
     f.run.StartNumbers = f.Daten;
+    f.quiz->RunStarting();
     emit f.run.Started();
     trace::Launch(trace::SortAll(f.traced->engine), [&f] { RunEnded(f); });
 }

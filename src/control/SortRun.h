@@ -18,6 +18,7 @@ struct WindowRun {
         bool SingleSteps() const override;
         bool& Halt() override;
         void Held() override;
+        void Deciding(trace::Decision what) override;
 
     private:
         frmVelmoraq& f_;

@@ -5,18 +5,12 @@
 
 #include "trace/Solve.h"
 
-#include <numeric>
-
 using namespace Qt::Literals::StringLiterals;
 using trace::Decision;
 
 namespace practice {
 
 namespace {
-
-std::size_t KindIndex(Decision what) {
-    return static_cast<std::size_t>(what);
-}
 
 // A range of places as the listing counts them, from 1.
 Range Places(std::int32_t min, std::int32_t max) {
@@ -215,23 +209,6 @@ bool IsRight(const Question& question, const Answer& given) {
         break;
     }
     return given.lower == right.lower && given.upper == right.upper;
-}
-
-void Score::Count(Decision what, bool isRight) {
-    asked[KindIndex(what)] += 1;
-    right[KindIndex(what)] += isRight ? 1 : 0;
-}
-
-int Score::Asked() const {
-    return std::accumulate(asked.begin(), asked.end(), 0);
-}
-
-int Score::Right() const {
-    return std::accumulate(right.begin(), right.end(), 0);
-}
-
-QString Score::Text() const {
-    return u"Vorhersagen: %1 von %2 richtig"_s.arg(Right()).arg(Asked());
 }
 
 } // namespace practice

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "practice/Score.h"
 #include "trace/CallTree.h"
 #include "trace/Decision.h"
 #include "trace/PivotRule.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -74,19 +74,5 @@ private:
 // The question as the learner reads it: "Welches Element wird Pivot?".
 QString Prompt(trace::Decision what);
 bool IsRight(const Question& question, const Answer& given);
-
-// The learner's score in one run: questions answered and answered right (a skipped question
-// counts in neither), in all and by kind.
-struct Score {
-    static constexpr int Kinds = 6;
-    std::array<int, Kinds> asked{};
-    std::array<int, Kinds> right{};
-
-    void Count(trace::Decision what, bool isRight);
-    int Asked() const;
-    int Right() const;
-    // "Vorhersagen: 23 von 27 richtig".
-    QString Text() const;
-};
 
 } // namespace practice

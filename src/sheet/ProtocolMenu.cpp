@@ -22,7 +22,9 @@ const QString DialogTitle = u"Protokoll speichern"_s;
 sheet::RunProtocol ProtocolOf(const RunState& run) {
     const trace::CallTree& calls = run.stage.calls;
     sheet::RunProtocol protocol{
-        run.StartNumbers, {}, trace::RuleDescription(calls.Rule(), calls.Seed())};
+        run.StartNumbers, {}, trace::RuleDescription(calls.Rule(), calls.Seed()), {}};
+    if (run.predictions)
+        protocol.predictions = QStringList{run.predictions->Text()} + run.predictions->ByKind();
     for (const trace::Snapshot& marking : run.Timeline) {
         const trace::RowView& row = marking.stage.rows[static_cast<std::size_t>(marking.marked)];
         std::array<std::int32_t, 15> numbers{};

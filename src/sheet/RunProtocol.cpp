@@ -91,6 +91,8 @@ QByteArray ProtocolCsv(const RunProtocol& protocol) {
     QString text = QChar(0xFEFF);
     if (!protocol.rule.isEmpty())
         text += CsvLine({DefusedText(protocol.rule)});
+    for (const QString& line : protocol.predictions)
+        text += CsvLine({DefusedText(line)});
     text += CsvLine(HeaderTexts());
     int step = 0;
     for (const ProtocolLine& line : protocol.lines) {
@@ -109,6 +111,12 @@ QByteArray ProtocolHtml(const RunProtocol& protocol) {
         u"<p>Zahlen zu Beginn: "_s + NumberTexts(protocol.numbersAtStart).join(u' ') + u"</p>\n"_s;
     if (!protocol.rule.isEmpty())
         text += u"<p>"_s + protocol.rule.toHtmlEscaped() + u"</p>\n"_s;
+    if (!protocol.predictions.isEmpty()) {
+        QStringList lines;
+        for (const QString& line : protocol.predictions)
+            lines.append(line.toHtmlEscaped());
+        text += u"<p>"_s + lines.join(u"<br>\n"_s) + u"</p>\n"_s;
+    }
     text += u"<table>\n<tr>"_s;
     for (const QString& title : HeaderTexts())
         text += HtmlCell(u"th"_s, title);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ struct RunProtocol {
     std::vector<ProtocolLine> lines;
     // The pivot rule when it is not "Mitte", in a line above the table; else empty.
     QString rule;
+    // The learner's score when "Vorhersagen" was on, "Vorhersagen: 23 von 27 richtig", and
+    // by kind; else empty.
+    QStringList predictions;
 };
 
 enum class ProtocolFormat { Csv, Html };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "practice/Score.h"
 #include "trace/Snapshot.h"
 #include "trace/Stage.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The traced run beside the program state: whether one is going, what it shows, what it
@@ -45,6 +47,9 @@ public:
     // True from the end of a run until its numbers change or a new run starts: its timeline
     // can still be reviewed.
     bool TimelineKept = false;
+    // The learner's predictions in the current or last run; none when "Vorhersagen" was off
+    // for it. Answers never change the run: this is all that is kept of them.
+    std::optional<practice::Score> predictions;
 
     // What the window shows: the marking from the timeline, else the present.
     const trace::Stage& ShownStage() const {
@@ -65,4 +70,6 @@ signals:
     void Finished();
     // The window began or ceased to show a marking of the timeline, or shows another one.
     void Shown();
+    // A prediction was answered: the score has changed.
+    void Scored();
 };

@@ -8,6 +8,9 @@
   accessible.py extents APP NAME
                                 "x y width height" on the screen of the control named NAME,
                                 once it shows
+  accessible.py starting APP TEXT
+                                the name of the first control that shows and whose name
+                                begins with TEXT, such as a label's whole text
 
 Waits up to 10 seconds for it; exits with 1 when it does not appear.
 """
@@ -71,6 +74,21 @@ def find_named(node, name):
     return None
 
 
+def find_starting(node, text):
+    if node.get_name().startswith(text) and shown(node):
+        return node
+    for child in children(node):
+        found = find_starting(child, text)
+        if found is not None:
+            return found
+    return None
+
+
+def name_starting(app, text):
+    control = find_starting(app, text)
+    return None if control is None else control.get_name()
+
+
 def extents_of(app, name):
     control = find_named(app, name)
     if control is None:
@@ -81,7 +99,8 @@ def extents_of(app, name):
 
 def main():
     what, app_name, name = sys.argv[1:4]
-    read = {"menu": open_menu_items, "text": text_of, "extents": extents_of}[what]
+    read = {"menu": open_menu_items, "text": text_of, "extents": extents_of,
+            "starting": name_starting}[what]
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
         app = application(app_name)
