@@ -12,7 +12,7 @@ binary=${1:?usage: e2e_predictions.sh <path-to-velmoraq>}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=support/e2e.sh
 source "$here/support/e2e.sh"
-require_tools xvfb-run xdotool import dbus-run-session
+require_tools Xvfb xdotool import dbus-run-session
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$bus_launcher" ] || { echo "SKIP: $bus_launcher is missing (at-spi2-core)"; exit 77; }
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
