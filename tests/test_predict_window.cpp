@@ -297,10 +297,13 @@ private slots:
         QVERIFY(!w->run.Stepping);
 
         // In the favourable preset "unten" stops at once, on the 1015 at place 1.
+        // "Richtig!" stands while the run goes on, and goes when the next question comes.
         Key(*w, Qt::Key_Return);
+        QCOMPARE(BandText(*w, "lblUrteil"), u"Richtig!"_s);
+        QVERIFY(w->steering->findChild<QLabel*>(u"lblUrteil"_s)->isVisibleTo(w->steering));
         Settle();
         QCOMPARE(w->run.predictions->Text(), u"Vorhersagen: 1 von 1 richtig"_s);
-        QCOMPARE(BandText(*w, "lblUrteil"), u"Richtig!"_s);
+        QVERIFY(!w->steering->findChild<QLabel*>(u"lblUrteil"_s)->isVisibleTo(w->steering));
         QVERIFY(w->quiz->Waiting());
         QCOMPARE(w->quiz->Current()->what, Decision::UntenStop);
         QCOMPARE(w->quiz->Current()->call, 1);

@@ -105,6 +105,8 @@ void Quiz::Deciding(Decision what) {
     phase_ = Phase::Asking;
     selected_ = StartPlace();
     f_.Halt = true;
+    // "Richtig!" was for the answer before; beside a new question it would seem to judge it.
+    bar_.ShowScore(f_.run.predictions->Text(), {});
     Show();
 }
 
