@@ -16,10 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=support/e2e.sh
 source "$here/support/e2e.sh"
 require_tools Xvfb xdotool dbus-run-session dpkg-deb
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || { echo "SKIP: $bus_launcher is missing (at-spi2-core)"; exit 77; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { echo "SKIP: Python's AT-SPI bindings are missing (python3-gi, gir1.2-atspi-2.0)"; exit 77; }
+require_accessibility
 # Root writes into read-only folders; only a read-only mount stops it.
 if [ "$(id -u)" -eq 0 ] && ! unshare -m true 2>/dev/null; then
     echo "SKIP: as root, a read-only install folder needs unshare -m"
@@ -49,8 +46,7 @@ start_read_only() {
 root=$(mktemp -d)
 trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 dpkg-deb -x "$package" "$root" || fail "dpkg -x failed"
-"$bus_launcher" --launch-immediately >/dev/null 2>&1 &
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_read_only
 title="Velmoraq Version $version"

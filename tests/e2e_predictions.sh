@@ -13,17 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=support/e2e.sh
 source "$here/support/e2e.sh"
 require_tools Xvfb xdotool import dbus-run-session
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || { echo "SKIP: $bus_launcher is missing (at-spi2-core)"; exit 77; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { echo "SKIP: Python's AT-SPI bindings are missing (python3-gi, gir1.2-atspi-2.0)"; exit 77; }
+require_accessibility
 run_inside_xvfb 100 dbus-run-session -- bash "$0" "$binary"
 
-"$bus_launcher" --launch-immediately >/dev/null 2>&1 &
-bus=$!
+start_accessibility_bus
 home=$(mktemp -d)
 trap 'kill "$bus" 2>/dev/null; rm -rf "$home"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # The whole text of the label that shows and begins with the text given, or nothing.
 label_starting() {

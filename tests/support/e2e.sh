@@ -13,6 +13,28 @@ require_tools() {
     done
 }
 
+# The accessibility bus and Python's bindings to it, for scripts that read the window through
+# its accessibility tree; without them the test is skipped.
+require_accessibility() {
+    bus_launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$bus_launcher" ] || {
+        echo "SKIP: $bus_launcher is missing (at-spi2-core)"
+        exit 77
+    }
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
+        echo "SKIP: Python's AT-SPI bindings are missing (python3-gi, gir1.2-atspi-2.0)"
+        exit 77
+    }
+}
+
+# Starts the accessibility bus of the session, its process id in `bus`, and has Qt programs
+# started from here join it.
+start_accessibility_bus() {
+    "$bus_launcher" --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Runs the calling script again on a fresh Xvfb screen and exits with its status; in that
 # run it returns at once. The screen is E2E_SCREEN pixels (e.g. 2560x1600), 1280x1024 unless
 # set. Arguments: the time limit in seconds, then the command that runs the script (e.g.
