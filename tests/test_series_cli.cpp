@@ -156,8 +156,12 @@ private slots:
             << series + QStringList{u"--n"_s, u"1.5"_s} << 2 << sizes.arg(u"1.5"_s);
         QTest::newRow("an empty item")
             << series + QStringList{u"--n"_s, u"15,,100"_s} << 2
-            << u"velmoraq: In der Liste nach --n fehlt ein Eintrag zwischen zwei Kommas: "
-               u"„15,,100“."_s;
+            << u"velmoraq: In der Liste nach --n fehlt ein Eintrag: „15,,100“."_s;
+        QTest::newRow("a comma at the end")
+            << series + QStringList{u"--art"_s, u"zufall,"_s} << 2
+            << u"velmoraq: In der Liste nach --art fehlt ein Eintrag: „zufall,“."_s;
+        QTest::newRow("an empty list") << series + QStringList{u"--pivot="_s} << 2
+                                       << u"velmoraq: Nach „--pivot“ fehlt der Wert."_s;
         QTest::newRow("a size twice") << series + QStringList{u"--n"_s, u"15,100,15"_s} << 2
                                       << u"velmoraq: „15“ steht mehrfach in der Liste nach --n."_s;
         QTest::newRow("no rows") << series + QStringList{u"--zeilen"_s, u"0"_s} << 2

@@ -36,14 +36,18 @@ template <class Item>
 std::optional<std::vector<Item>>
 ReadList(const QString& text, const QString& option, const QString& rule,
          const std::function<std::optional<Item>(const QString&)>& read, QString& error) {
+    if (text.trimmed().isEmpty()) {
+        error = u"Nach %1 fehlt der Wert."_s.arg(Quoted(option));
+        return std::nullopt;
+    }
     std::vector<Item> items;
     for (const QString& raw : text.split(u',')) {
         const QString item = raw.trimmed();
         const auto value = read(item);
         if (!value) {
-            error = item.isEmpty() ? u"In der Liste nach %1 fehlt ein Eintrag zwischen zwei "
-                                     u"Kommas: %2."_s.arg(option, Quoted(text))
-                                   : rule + u", nicht %1."_s.arg(Quoted(item));
+            error = item.isEmpty()
+                        ? u"In der Liste nach %1 fehlt ein Eintrag: %2."_s.arg(option, Quoted(text))
+                        : rule + u", nicht %1."_s.arg(Quoted(item));
             return std::nullopt;
         }
         if (std::find(items.begin(), items.end(), *value) != items.end()) {
