@@ -244,6 +244,17 @@ private slots:
         QCOMPARE(Contents(path), QByteArray("alt\n"));
     }
 
+    // A display that is gone does not matter to a series: it needs none.
+    void staleDisplay() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"tabelle.csv"_s);
+        const Outcome outcome = Run(
+            {u"--versuch"_s, path, u"--zeilen"_s, u"5"_s, u"--zufall"_s, u"3"_s}, false, u":77"_s);
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+        QCOMPARE(Lines(Contents(path)).size(), 6);
+    }
+
     void usage() {
         const Outcome outcome = Run({u"--help"_s});
         QCOMPARE(outcome.exitCode, 0);
