@@ -7,6 +7,8 @@
 #include "data/EnteredNumber.h"
 #include "data/Shuffle.h"
 #include "listing/PivotRow.h"
+#include "sheet/OptionValues.h"
+#include "sheet/SeriesCommandLine.h"
 #include "sheet/Worksheet.h"
 #include "sheet/WorksheetPages.h"
 #include "sheet/WriteFile.h"
@@ -42,23 +44,27 @@ struct Options {
     QCommandLineOption extent{u"umfang"_s, QString(), u"UMFANG"_s};
     QCommandLineOption classSet{u"klasse"_s, QString(), u"BLÄTTER"_s};
     QCommandLineOption separateFiles{u"einzeln"_s};
+    QCommandLineOption series{u"versuch"_s, QString(), u"DATEI.csv"_s};
+    QCommandLineOption kinds{u"art"_s, QString(), u"ARTEN"_s};
+    QCommandLineOption rows{u"zeilen"_s, QString(), u"ZEILEN"_s};
     QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}};
 
     QList<QCommandLineOption> All() const {
-        return {worksheet, numbers, seed,     withoutSolution, pivot, count,
-                range,     extent,  classSet, separateFiles,   help};
+        return {worksheet, numbers,  seed,          withoutSolution, pivot, count, range,
+                extent,    classSet, separateFiles, series,          kinds, rows,  help};
     }
     QList<QCommandLineOption> WithValue() const {
-        return {worksheet, numbers, seed, pivot, count, range, extent, classSet};
+        return {worksheet, numbers,  seed,   pivot, count, range,
+                extent,    classSet, series, kinds, rows};
+    }
+    // The options of a worksheet that a series does not take.
+    QList<QCommandLineOption> SheetOnly() const {
+        return {numbers, withoutSolution, range, extent, classSet, separateFiles};
     }
 };
 
 // A class set has at most this many sheets: more than any class, few enough to stay quick.
 constexpr int MostSheets = 100;
-
-QString Quoted(const QString& text) {
-    return u"„"_s + text + u"“"_s;
-}
 
 CommandLine Failure(const QString& error) {
     CommandLine line;
@@ -157,17 +163,6 @@ std::optional<std::uint64_t> Seed(const QString& text, QString& error) {
     error = u"Die Saat nach --zufall muss eine ganze Zahl von 0 bis 18446744073709551615 "
             u"sein, nicht %1."_s.arg(Quoted(text));
     return std::nullopt;
-}
-
-// A whole number from `low` to `high`, digits only.
-std::optional<int> WholeNumberFromTo(const QString& text, int low, int high) {
-    static const QRegularExpression digits(u"^[0-9]{1,9}$"_s);
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    const int number = text.toInt();
-    if (number < low || number > high)
-        return std::nullopt;
-    return number;
 }
 
 // Each reader below takes one option into `line`, or says in `error` what is wrong with it.
@@ -295,6 +290,23 @@ bool ReadRule(const Reading& r) {
     return false;
 }
 
+// What is wrong with the options given beside --versuch, if anything.
+QString SeriesCombinationError(const QCommandLineParser& parser, const Options& options) {
+    if (parser.isSet(options.worksheet))
+        return u"--versuch und --arbeitsblatt schließen einander aus."_s;
+    for (const QCommandLineOption& option : options.SheetOnly())
+        if (parser.isSet(option))
+            return u"--%1 gehört zu --arbeitsblatt, nicht zu --versuch."_s.arg(
+                option.names().constFirst());
+    const QString path = parser.value(options.series);
+    if (path.trimmed().isEmpty())
+        return u"Nach --versuch fehlt der Name der CSV-Datei."_s;
+    if (QFileInfo(path).suffix().compare(u"csv"_s, Qt::CaseInsensitive) != 0)
+        return u"Der Name der Datei nach --versuch muss auf .csv enden: %1."_s.arg(
+            Quoted(QDir::toNativeSeparators(path)));
+    return {};
+}
+
 // What is wrong with the combination of options, if anything.
 QString CombinationError(const QCommandLineParser& parser, const QStringList& arguments,
                          const Options& options) {
@@ -305,6 +317,10 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
         if (TimesGiven(parser, option) > 1)
             return u"Die Option %1 ist mehrfach angegeben."_s.arg(
                 Quoted(WrittenAs(arguments, option.names()).value(1)));
+    if (parser.isSet(options.series))
+        return SeriesCombinationError(parser, options);
+    if (parser.isSet(options.kinds) || parser.isSet(options.rows))
+        return u"--art und --zeilen gehören zu --versuch DATEI.csv."_s;
     if (parser.isSet(options.numbers) && parser.isSet(options.seed))
         return u"--zahlen und --zufall schließen einander aus."_s;
     if (parser.isSet(options.numbers) && parser.isSet(options.range))
@@ -315,7 +331,8 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
         return u"--einzeln gehört zu --klasse."_s;
     if (!parser.isSet(options.worksheet))
         return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf, "
-               u"ebenso --pivot, --n, --bereich, --umfang, --klasse und --einzeln."_s;
+               u"ebenso --pivot, --n, --bereich, --umfang, --klasse und --einzeln; --pivot, --n "
+               u"und --zufall auch zu --versuch DATEI.csv."_s;
     const QString path = parser.value(options.worksheet);
     if (path.trimmed().isEmpty())
         return u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s;
@@ -375,6 +392,28 @@ std::optional<WriteFailure> WriteSheets(const CommandLine& line, std::vector<Wor
     return WriteFiles(files);
 }
 
+// A series: its lists, and its seed as a worksheet takes it.
+CommandLine SeriesOf(const QCommandLineParser& parser, const Options& options) {
+    CommandLine line;
+    QString error;
+    const Reading reading{parser, options, line, error};
+    if (!ReadNumbers(reading))
+        return Failure(error);
+    const auto given = [&reading](const QCommandLineOption& option) {
+        return reading.parser.isSet(option) ? std::optional(reading.Value(option)) : std::nullopt;
+    };
+    const auto plan = ReadSeriesPlan(
+        {given(options.pivot), given(options.kinds), given(options.count), given(options.rows)},
+        error);
+    if (!plan)
+        return Failure(error);
+    line.kind = CommandLine::WriteSeries;
+    line.csvPath = parser.value(options.series);
+    line.series = *plan;
+    line.series.seed = line.row.seed;
+    return line;
+}
+
 } // namespace
 
 std::vector<Worksheet> SheetsOf(const CommandLine& line) {
@@ -412,6 +451,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (const QString error = CombinationError(parser, arguments, options); !error.isEmpty())
         return Failure(error);
+    if (parser.isSet(options.series))
+        return SeriesOf(parser, options);
     CommandLine line;
     QString error;
     const Reading reading{parser, options, line, error};
@@ -429,10 +470,13 @@ QString UsageText() {
                          [--n ANZAHL] [--bereich VON-BIS] [--umfang UMFANG]
                          [--klasse BLÄTTER [--einzeln]] [--pivot REGEL]
                          [--ohne-loesung]]
+       velmoraq --versuch DATEI.csv [--pivot REGELN] [--art ARTEN] [--n GRÖSSEN]
+                         [--zeilen ZEILEN] [--zufall SAAT]
 
 Ohne Angaben öffnet Velmoraq sein Fenster. Mit --arbeitsblatt schreibt es ein
 Arbeitsblatt zu Quicksort als PDF-Datei (A4, hoch) und öffnet kein Fenster:
-zuerst die Aufgabe, dann auf eigenen Seiten die Lösung.
+zuerst die Aufgabe, dann auf eigenen Seiten die Lösung. Mit --versuch zählt es
+Quicksort auf vielen Zeilen und schreibt eine Tabelle, ebenfalls ohne Fenster.
 
 Optionen:
   --arbeitsblatt DATEI.pdf  schreibt das Arbeitsblatt in diese Datei; ihr Name
@@ -467,10 +511,37 @@ Optionen:
   --ohne-loesung            lässt die Lösung weg.
   -h, --help                zeigt diese Hilfe.
 
+Versuchsreihe:
+  --versuch DATEI.csv       sortiert viele Zeilen mit jeder gewählten
+                            Pivot-Regel und schreibt für jede Regel, Art und
+                            Größe Minimum, Median, Mittelwert und Maximum der
+                            Vergleiche, Tausche, Aufrufe und der Tiefe in diese
+                            Datei (CSV mit Semikolons und Dezimalkomma); ihr
+                            Name endet auf .csv.
+  --pivot REGELN            mit --versuch eine Liste, durch Kommas getrennt,
+                            zum Beispiel mitte,erstes; Voreinstellung: alle
+                            fünf Regeln.
+  --art ARTEN               die Arten der Zeilen, durch Kommas getrennt:
+                            zufall (die Zahlen 1 bis n gemischt, die
+                            Voreinstellung), aufsteigend, absteigend, gleich
+                            (alle Zahlen gleich), wenige (nur die Werte 1 bis
+                            5) und orgelpfeife (erst steigend, dann fallend).
+  --n GRÖSSEN               mit --versuch die Zahl der Zahlen je Zeile, eine
+                            Liste wie 15,100,1000 mit Größen von 1 bis 100000
+                            (Voreinstellung 15). Wo eine Regel auf einer Art
+                            quadratisch viele Vergleiche braucht (erstes und
+                            letztes auf aufsteigend und absteigend, mitte auf
+                            orgelpfeife), höchstens 10000.
+  --zeilen ZEILEN           so viele Zeilen je Regel, Art und Größe, 1 bis
+                            10000 (Voreinstellung 1000).
+  --zufall SAAT             mit --versuch die Saat der Zeilen und der
+                            zufälligen Pivots; dieselbe Saat ergibt dieselbe
+                            Tabelle. Velmoraq gibt die Saat aus.
+
 Ohne --zahlen und --zufall kommt die Saat aus der Uhrzeit.
-Rückgabewert: 0, wenn das Arbeitsblatt geschrieben ist; 2 bei einer falschen
-Angabe oder wenn eine Datei nicht geschrieben werden kann. Dann wird keine
-Datei geschrieben, und vorhandene Dateien bleiben unverändert.
+Rückgabewert: 0, wenn das Arbeitsblatt oder die Tabelle geschrieben ist; 2 bei
+einer falschen Angabe oder wenn eine Datei nicht geschrieben werden kann. Dann
+wird keine Datei geschrieben, und vorhandene Dateien bleiben unverändert.
 )"_s;
 }
 
@@ -486,7 +557,22 @@ int RunCommandLine(const QStringList& arguments) {
         err << u"velmoraq: "_s << line.error << u"\nMehr mit: velmoraq --help\n"_s;
         return ExitBadArguments;
     }
-    if (const auto failure = WriteSheets(line, SheetsOf(line))) {
+    std::optional<WriteFailure> failure;
+    if (line.kind == CommandLine::WriteSeries) {
+        // A path that cannot be written is named before the series runs; then the seed, so a
+        // long series shows at once how to repeat it.
+        QString problem = WriteProblem(line.csvPath);
+        if (problem.isEmpty()) {
+            out << u"Saat: %1\n"_s.arg(line.series.seed);
+            out.flush();
+            problem = WriteSeriesTable(line.csvPath, line.series);
+        }
+        if (!problem.isEmpty())
+            failure = WriteFailure{line.csvPath, problem};
+    } else {
+        failure = WriteSheets(line, SheetsOf(line));
+    }
+    if (failure) {
         err << u"velmoraq: Die Datei %1 kann nicht geschrieben werden: %2\n"_s.arg(
             Quoted(QDir::toNativeSeparators(failure->path)), failure->problem);
         return ExitBadArguments;

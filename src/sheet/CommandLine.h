@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "experiment/Series.h"
 #include "sheet/SheetNumbers.h"
 #include "sheet/Worksheet.h"
 #include "trace/PivotRule.h"
@@ -16,10 +17,10 @@
 namespace sheet {
 
 // What the command line asks for. Without arguments the program opens its window; with them
-// it writes a worksheet or a class set, shows its usage or names what is wrong, and opens no
-// window.
+// it writes a worksheet, a class set or the table of a series, shows its usage or names what is
+// wrong, and opens no window.
 struct CommandLine {
-    enum Kind { WriteSheet, ShowUsage, Refuse };
+    enum Kind { WriteSheet, WriteSeries, ShowUsage, Refuse };
     Kind kind = Refuse;
     QString pdfPath;
     // The numbers given with --zahlen; empty when each sheet draws its own from a seed.
@@ -34,6 +35,9 @@ struct CommandLine {
     bool withSolution = true;
     // The pivot rule of the solution.
     trace::PivotRule rule = trace::PivotRule::Middle;
+    // For WriteSeries: the table's file and the series, its seed from --zufall or the clock.
+    QString csvPath;
+    experiment::SeriesPlan series;
     // For Refuse: what is wrong, in German.
     QString error;
 };
@@ -42,7 +46,7 @@ struct CommandLine {
 std::vector<Worksheet> SheetsOf(const CommandLine& line);
 
 // Reads the arguments (the program name first, the toolkit's own options already taken out).
-// Without --zahlen and --zufall the seed comes from the clock.
+// Without --zahlen and --zufall the seed of a worksheet or a series comes from the clock.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The usage in German, as --help prints it.

@@ -3,6 +3,8 @@
 
 #include "sheet/RunProtocol.h"
 
+#include "sheet/Csv.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -18,32 +20,6 @@ QStringList HeaderTexts() {
     for (int i = 1; i <= 15; ++i)
         header.append(u"Zahl "_s + QString::number(i));
     return header;
-}
-
-// A spreadsheet would take a text beginning like a formula for one ("==>Temp = 5"); a leading
-// apostrophe keeps it text.
-QString DefusedText(const QString& text) {
-    static const QString formulaStarts = u"=+-@\t\r"_s;
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        return u'\'' + text;
-    return text;
-}
-
-QString CsvField(const QString& text) {
-    const bool quote = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
-                       text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
-    if (!quote)
-        return text;
-    QString escaped = text;
-    escaped.replace(u'"', u"\"\""_s);
-    return u'"' + escaped + u'"';
-}
-
-QString CsvLine(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted.append(CsvField(field));
-    return quoted.join(u';') + u"\r\n"_s;
 }
 
 QStringList NumberTexts(const std::array<std::int32_t, 15>& numbers) {
@@ -88,7 +64,7 @@ std::optional<ProtocolFormat> ProtocolFormatOf(const QString& path) {
 }
 
 QByteArray ProtocolCsv(const RunProtocol& protocol) {
-    QString text = QChar(0xFEFF);
+    QString text = CsvStart();
     if (!protocol.rule.isEmpty())
         text += CsvLine({DefusedText(protocol.rule)});
     for (const QString& line : protocol.predictions)

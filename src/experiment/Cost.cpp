@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "experiment/Cost.h"
+
+namespace experiment {
+
+bool IsQuadratic(trace::PivotRule rule, RowKind kind) {
+    using trace::PivotRule;
+    const bool sorted = kind == RowKind::Ascending || kind == RowKind::Descending;
+    switch (rule) {
+    case PivotRule::First:
+    case PivotRule::Last:
+        return sorted;
+    case PivotRule::Middle:
+        return kind == RowKind::OrganPipe;
+    case PivotRule::MedianOfThree:
+    case PivotRule::Random:
+        break;
+    }
+    return false;
+}
+
+} // namespace experiment

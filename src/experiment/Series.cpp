@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Velmoraq-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "experiment/Series.h"
+
+#include "trace/Solve.h"
+
+#include <QList>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <numeric>
+
+namespace experiment {
+
+namespace {
+
+std::vector<long long> Column(const std::vector<RowFigures>& figures,
+                              long long RowFigures::*count) {
+    std::vector<long long> values;
+    values.reserve(figures.size());
+    for (const RowFigures& row : figures)
+        values.push_back(row.*count);
+    return values;
+}
+
+} // namespace
+
+RowFigures MeasureRow(const std::vector<std::int32_t>& row, trace::PivotRule rule,
+                      std::uint32_t pivotSeed) {
+    const trace::Solution solution =
+        trace::Solve(row, rule, pivotSeed, trace::CallTree::Keep::CountsOnly);
+    const trace::RunCounts& counts = solution.calls.Counts();
+    return {counts.comparisons, counts.swaps, counts.calls, counts.deepest};
+}
+
+SeriesLine Summarise(trace::PivotRule rule, RowKind kind, int n,
+                     const std::vector<RowFigures>& figures) {
+    return {rule,
+            kind,
+            n,
+            static_cast<int>(figures.size()),
+            SpreadOf(Column(figures, &RowFigures::comparisons)),
+            SpreadOf(Column(figures, &RowFigures::swaps)),
+            SpreadOf(Column(figures, &RowFigures::calls)),
+            SpreadOf(Column(figures, &RowFigures::depth))};
+}
+
+SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::uint64_t seed,
+                   QThreadPool* pool) {
+    QList<int> indexes(rows);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    const auto measure = [rule, kind, n, seed](int index) {
+        const auto pivotSeed = static_cast<std::uint32_t>(RowSeed(seed, index) >> 32);
+        return MeasureRow(MakeRow(kind, n, seed, index), rule, pivotSeed);
+    };
+    // The results come back in the order of the indexes, whichever thread ran them.
+    const QList<RowFigures> figures =
+        QtConcurrent::blockingMapped<QList<RowFigures>>(pool, indexes, measure);
+    return Summarise(rule, kind, n, std::vector<RowFigures>(figures.begin(), figures.end()));
+}
+
+std::vector<SeriesLine> RunSeries(const SeriesPlan& plan, QThreadPool* pool) {
+    std::vector<SeriesLine> lines;
+    for (const trace::PivotRule rule : plan.rules)
+        for (const RowKind kind : plan.kinds)
+            for (const int n : plan.sizes)
+                lines.push_back(RunLine(rule, kind, n, plan.rowsPerSize, plan.seed, pool));
+    return lines;
+}
+
+} // namespace experiment
