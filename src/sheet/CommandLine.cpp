@@ -290,6 +290,16 @@ bool ReadRule(const Reading& r) {
     return false;
 }
 
+// The file a job writes: named, and with its extension (`wrongExtension` quotes the name).
+QString FileNameError(const QString& path, const QString& extension, const QString& missing,
+                      const QString& wrongExtension) {
+    if (path.trimmed().isEmpty())
+        return missing;
+    if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+        return wrongExtension.arg(Quoted(QDir::toNativeSeparators(path)));
+    return {};
+}
+
 // What is wrong with the options given beside --versuch, if anything.
 QString SeriesCombinationError(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.worksheet))
@@ -298,13 +308,9 @@ QString SeriesCombinationError(const QCommandLineParser& parser, const Options& 
         if (parser.isSet(option))
             return u"--%1 gehört zu --arbeitsblatt, nicht zu --versuch."_s.arg(
                 option.names().constFirst());
-    const QString path = parser.value(options.series);
-    if (path.trimmed().isEmpty())
-        return u"Nach --versuch fehlt der Name der CSV-Datei."_s;
-    if (QFileInfo(path).suffix().compare(u"csv"_s, Qt::CaseInsensitive) != 0)
-        return u"Der Name der Datei nach --versuch muss auf .csv enden: %1."_s.arg(
-            Quoted(QDir::toNativeSeparators(path)));
-    return {};
+    return FileNameError(parser.value(options.series), u"csv"_s,
+                         u"Nach --versuch fehlt der Name der CSV-Datei."_s,
+                         u"Der Name der Datei nach --versuch muss auf .csv enden: %1."_s);
 }
 
 // What is wrong with the combination of options, if anything.
@@ -333,13 +339,9 @@ QString CombinationError(const QCommandLineParser& parser, const QStringList& ar
         return u"--zahlen, --zufall und --ohne-loesung gehören zu --arbeitsblatt DATEI.pdf, "
                u"ebenso --pivot, --n, --bereich, --umfang, --klasse und --einzeln; --pivot, --n "
                u"und --zufall auch zu --versuch DATEI.csv."_s;
-    const QString path = parser.value(options.worksheet);
-    if (path.trimmed().isEmpty())
-        return u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s;
-    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
-        return u"Der Name der Arbeitsblatt-Datei muss auf .pdf enden: %1."_s.arg(
-            Quoted(QDir::toNativeSeparators(path)));
-    return {};
+    return FileNameError(parser.value(options.worksheet), u"pdf"_s,
+                         u"Nach --arbeitsblatt fehlt der Name der PDF-Datei."_s,
+                         u"Der Name der Arbeitsblatt-Datei muss auf .pdf enden: %1."_s);
 }
 
 // NAME-01.pdf, NAME-02.pdf … beside NAME.pdf; as many digits as the last number needs.
