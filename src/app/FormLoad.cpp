@@ -4,6 +4,7 @@
 #include "app/BuiltInListing.h"
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
+#include "data/NumberCount.h"
 #include "data/Shuffle.h"
 #include "help/AppHelpFile.h"
 #include "listing/ShowPivotRow.h"
@@ -159,16 +160,6 @@ void PlaceSingleStepBox(frmVelmoraq& f) {
     f.chkEinzel.ZOrder(0);
 }
 
-// The pivot marker under the middle cell, the pointers under the two end cells.
-void PlaceMarkers(frmVelmoraq& f) {
-    f.lblMerk.SetLeft(f.lblElement[7].Left());
-    trace::Stage stage = StageOfWindow(f);
-    trace::Mittig(stage.pointers[0], stage.cells[0]);
-    trace::Mittig(stage.pointers[1], stage.cells[14]);
-    f.lblZeiger[0].SetLeft(stage.pointers[0].left);
-    f.lblZeiger[1].SetLeft(stage.pointers[1].left);
-}
-
 void LayOutHeaderRow(frmVelmoraq& f) {
     f.txtCode[0].SetText(QStringLiteral("    Programmtext: Allgemein"));
     f.txtErg1[0].SetText(QStringLiteral("   Werte"));
@@ -225,7 +216,9 @@ void frmVelmoraq::Load(Files files) {
              5 * OnePixelAcross());
     SetSwapGeometry(*this);
 
-    for (int i = 0; i <= 14; ++i)
+    // The row as long as in the last session: 1001 to 1000 + n, then shuffled.
+    RestoreNumberCount(*this);
+    for (int i = 0; i < NumberCount; ++i)
         Daten[i] = 1001 + i;
     // The stage describes the window from the start; a run changes it from there.
     run.stage = StageOfWindow(*this);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "data/RowSize.h"
 #include "listing/ProgramTextFile.h"
 #include "trace/PivotRule.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The window's one record of program state; every subsystem reads and writes it by name.
 struct ProgramState {
@@ -21,8 +23,12 @@ struct ProgramState {
     QString HilfeDatei;
     // Back colour of cells outside the current range of a run (&H00BBGGRR).
     std::int32_t FarbeAusserhalb = 0;
-    // The fifteen numbers being sorted, shown in lblElement(0..14).
-    std::array<std::int32_t, 15> Daten{};
+    // The numbers being sorted, shown in lblElement(0..14); a run sorts the first
+    // NumberCount of them, and the places beyond hold 0.
+    std::array<std::int32_t, MostNumbers> Daten{};
+    // "Anzahl der Zahlen": how many numbers the row holds, FewestNumbers to MostNumbers. The
+    // cells beyond are hidden.
+    std::int32_t NumberCount = MostNumbers;
     // Swap geometry in twips.
     std::int32_t ZeileOben = 0;
     std::int32_t HubOben = 0;
@@ -48,3 +54,11 @@ struct ProgramState {
     // The rule by which every call of a run chooses its pivot.
     trace::PivotRule Pivot = trace::PivotRule::Middle;
 };
+
+// The numbers of the row: the first NumberCount of Daten.
+inline std::span<std::int32_t> RowNumbers(ProgramState& state) {
+    return {state.Daten.data(), static_cast<std::size_t>(state.NumberCount)};
+}
+inline std::span<const std::int32_t> RowNumbers(const ProgramState& state) {
+    return {state.Daten.data(), static_cast<std::size_t>(state.NumberCount)};
+}

@@ -5,6 +5,7 @@
 
 #include "control/PivotMenu.h"
 #include "control/RunControl.h"
+#include "data/NumberCount.h"
 #include "ui/Settings.h"
 #include "view/Zoom.h"
 
@@ -23,6 +24,8 @@ inline const ui::Setting<bool> DimPastTexts{"Ablauf/AlteWerteAbblenden", true};
 inline const ui::Setting<int> Tempo{"Ablauf/Tempo", 800, TempoPauses()};
 // The pivot rule by its place in the menu, "Mitte" unless chosen.
 inline const ui::Setting<int> Pivot{"Ablauf/Pivot", 0, PivotMenuPlaces()};
+// "Anzahl der Zahlen", fifteen unless chosen.
+inline const ui::Setting<int> NumberCount{"Bearbeiten/AnzahlZahlen", MostNumbers, NumberCounts()};
 // Where the window "Aufrufe" stood as a window of its own; no width: nowhere yet.
 // "Vorhersagen", off unless chosen, and the kinds of question it asks, all unless narrowed; in
 // the order of trace::Decision.

@@ -18,18 +18,16 @@ template <class Window> auto Columns(Window& f) {
     return std::array{&f.txtCode, &f.txtErg1, &f.txtErg2, &f.txtEbene};
 }
 
-constexpr int Cells = 15;
-
-// The label of the element row with this ElementRowLabel number.
-template <class Window> auto& LabelNumber(Window& f, int label) {
-    if (label < ElementRowLabel::Tile(Cells, 0))
+// The label of the element row with this ElementRowLabel number, in a row of `cells` cells.
+template <class Window> auto& LabelNumber(Window& f, int cells, int label) {
+    if (label < ElementRowLabel::Tile(cells, 0))
         return f.lblElement[label];
-    if (label < ElementRowLabel::Index(Cells, 0))
-        return f.lblTemp[label - ElementRowLabel::Tile(Cells, 0)];
-    if (label < ElementRowLabel::Pointer(Cells, 0))
-        return f.lblNr[label - ElementRowLabel::Index(Cells, 0)];
-    if (label < ElementRowLabel::Pivot(Cells))
-        return f.lblZeiger[label - ElementRowLabel::Pointer(Cells, 0)];
+    if (label < ElementRowLabel::Index(cells, 0))
+        return f.lblTemp[label - ElementRowLabel::Tile(cells, 0)];
+    if (label < ElementRowLabel::Pointer(cells, 0))
+        return f.lblNr[label - ElementRowLabel::Index(cells, 0)];
+    if (label < ElementRowLabel::Pivot(cells))
+        return f.lblZeiger[label - ElementRowLabel::Pointer(cells, 0)];
     return f.lblMerk;
 }
 
@@ -79,23 +77,25 @@ void ShowListingRows(frmVelmoraq& f, const trace::Stage& stage) {
 namespace {
 
 // Bringing each label to the front, the backmost first, restores their order.
-void ShowStacking(frmVelmoraq& f, const std::vector<int>& stacking) {
+void ShowStacking(frmVelmoraq& f, int cells, const std::vector<int>& stacking) {
     if (f.shownStacking == stacking)
         return;
     for (int label : stacking)
-        LabelNumber(f, label).ZOrder(0);
+        LabelNumber(f, cells, label).ZOrder(0);
     f.shownStacking = stacking;
 }
 
+// The stage has a label for each cell of the row; the window's cells beyond stay hidden.
 void ShowElementRow(frmVelmoraq& f, const trace::Stage& stage) {
-    for (int i = 0; i < Cells; ++i)
+    const auto cells = static_cast<int>(stage.cells.size());
+    for (int i = 0; i < cells; ++i)
         Show(f.lblElement[i], stage.cells[static_cast<std::size_t>(i)]);
     for (std::size_t i = 0; i < 2; ++i) {
         Show(f.lblTemp[static_cast<int>(i)], stage.tiles[i]);
         Show(f.lblZeiger[static_cast<int>(i)], stage.pointers[i]);
     }
     Show(f.lblMerk, stage.pivot);
-    ShowStacking(f, stage.stacking);
+    ShowStacking(f, cells, stage.stacking);
 }
 
 } // namespace
@@ -113,22 +113,24 @@ trace::Stage StageOfWindow(frmVelmoraq& f) {
             row.fore[c] = box.ForeColor();
         }
     }
-    for (int i = 0; i < Cells; ++i)
+    const int cells = f.NumberCount;
+    for (int i = 0; i < cells; ++i)
         stage.cells.push_back(ViewOf(f.lblElement[i]));
     for (std::size_t i = 0; i < 2; ++i) {
         stage.tiles[i] = ViewOf(f.lblTemp[static_cast<int>(i)]);
         stage.pointers[i] = ViewOf(f.lblZeiger[static_cast<int>(i)]);
     }
     stage.pivot = ViewOf(f.lblMerk);
-    stage.stacking.resize(static_cast<std::size_t>(ElementRowLabel::Count(Cells)));
+    stage.stacking.resize(static_cast<std::size_t>(ElementRowLabel::Count(cells)));
     std::iota(stage.stacking.begin(), stage.stacking.end(), 0);
-    std::stable_sort(stage.stacking.begin(), stage.stacking.end(), [&f](int a, int b) {
-        return LabelNumber(f, a).StackPosition() < LabelNumber(f, b).StackPosition();
+    std::stable_sort(stage.stacking.begin(), stage.stacking.end(), [&f, cells](int a, int b) {
+        return LabelNumber(f, cells, a).StackPosition() < LabelNumber(f, cells, b).StackPosition();
     });
     stage.test = f.lblTest.Caption();
     f.shownStacking = stage.stacking;
     stage.TauschZahl = f.TauschZahl;
-    stage.Daten.assign(f.Daten.begin(), f.Daten.end());
+    const auto numbers = RowNumbers(f);
+    stage.Daten.assign(numbers.begin(), numbers.end());
     return stage;
 }
 

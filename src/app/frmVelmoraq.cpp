@@ -12,6 +12,7 @@
 #include "control/SteeringBand.h"
 #include "control/WireControl.h"
 #include "control/WireTrace.h"
+#include "data/NumberCount.h"
 #include "data/WireData.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
@@ -35,8 +36,8 @@
 
 frmVelmoraq::frmVelmoraq(const WindowSettings& settings)
     : AppPath(settings.AppPath), pacer(*settings.pacer), client(new QWidget(this)),
-      frmAufrufe(new calls::CallsWindow(run, int(Daten.size()), this)),
-      steering(new SteeringBand(client)), fraSteuerung(steering) {
+      frmAufrufe(new calls::CallsWindow(run, this)), steering(new SteeringBand(client)),
+      fraSteuerung(steering) {
     Design();
     MakeMenus();
     DesignControls(*this);
@@ -63,8 +64,9 @@ void frmVelmoraq::Design() {
 // The menu bar in its order; each subsystem's table makes its items.
 void frmVelmoraq::MakeMenus() {
     for (const auto& rows :
-         {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(), ListingMenuRows(),
-          RunMenuRows(), CallsMenuRows(), DimMenuRows(), PracticeMenuRows(), HelpMenuRows()})
+         {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), NumberCountMenuRows(),
+          ViewMenuRows(), ListingMenuRows(), RunMenuRows(), CallsMenuRows(), DimMenuRows(),
+          PracticeMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }

@@ -111,9 +111,13 @@ public:
     ui::MenuItem menBearbeitenGuenstigeDaten;
     ui::MenuItem menBearbeitenUnGuenstigeDaten;
     ui::MenuItem menBearbeitenSchlechtesterFall;
+    ui::MenuItem menBearbeitenBeispiel;
     ui::MenuItem menBearbeitenGleicheZahlen;
     ui::MenuItem menBearbeitenSortieren;
     ui::MenuItem menBearbeitenFreigeben;
+    ui::MenuItem menBearbeitenAnzahl;
+    ui::ControlArray<ui::MenuItem> menBearbeitenAnzahlZahlen{
+        QStringLiteral("menBearbeitenAnzahlZahlen")};
     ui::MenuItem menAnsicht;
     ui::MenuItem menAnsichtVergroessern;
     ui::MenuItem menAnsichtVerkleinern;

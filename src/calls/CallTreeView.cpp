@@ -16,11 +16,6 @@ namespace calls {
 
 namespace {
 
-constexpr int Positions = 15;
-// Each call sorts at least one number less than its caller, so fifteen numbers nest at most
-// fifteen deep.
-constexpr int Depths = 15;
-
 // Room between a node's border and its text, on each side: more than the thickest border.
 constexpr int TextPadding = 5;
 // The widest border a node has; rows leave room for it above and below the text.
@@ -174,6 +169,12 @@ void CallTreeView::SetLook(const CallsLook& look) {
 
 void CallTreeView::Show(const trace::CallTree& tree) {
     const auto& calls = tree.Nodes();
+    // The first call sorts every number of the run.
+    if (!calls.empty() && calls.front().max + 1 != positions_) {
+        positions_ = std::max(calls.front().max + 1, 1);
+        updateGeometry();
+        update();
+    }
     while (nodes_.size() > calls.size()) {
         delete nodes_.back();
         nodes_.pop_back();
@@ -203,7 +204,8 @@ QSize CallTreeView::minimumSizeHint() const {
     const int column = boldMetrics.horizontalAdvance(u"Element"_s) +
                        2 * (TextPadding + TickRoom(metrics)) + NodeMargin;
     const int row = 2 * boldMetrics.lineSpacing() + MarkHeight + 2 * ThickestBorder + 4;
-    return {AxisWidth(metrics) + Positions * column + 2, HeaderHeight(metrics) + Depths * row + 2};
+    return {AxisWidth(metrics) + positions_ * column + 2,
+            HeaderHeight(metrics) + positions_ * row + 2};
 }
 
 QSize CallTreeView::sizeHint() const {
@@ -219,8 +221,8 @@ CallTreeView::Grid CallTreeView::CurrentGrid() const {
     Grid grid;
     grid.axis = AxisWidth(metrics);
     grid.header = HeaderHeight(metrics);
-    grid.column = (width() - grid.axis - 2) / double(Positions);
-    grid.row = (height() - grid.header - 2) / double(Depths);
+    grid.column = (width() - grid.axis - 2) / double(positions_);
+    grid.row = (height() - grid.header - 2) / double(positions_);
     return grid;
 }
 
@@ -245,8 +247,8 @@ void CallTreeView::resizeEvent(QResizeEvent*) {
 void CallTreeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Grid grid = CurrentGrid();
-    const int right = grid.axis + int(Positions * grid.column);
-    for (int depth = 1; depth <= Depths; ++depth) {
+    const int right = grid.axis + int(positions_ * grid.column);
+    for (int depth = 1; depth <= positions_; ++depth) {
         const QRectF band(0, grid.header + (depth - 1) * grid.row, width(), grid.row);
         if (depth % 2 == 0)
             painter.fillRect(band, look_->band);
@@ -256,7 +258,7 @@ void CallTreeView::paintEvent(QPaintEvent*) {
     }
     painter.drawText(QRect(0, 0, grid.axis - 4, grid.header), Qt::AlignRight | Qt::AlignVCenter,
                      u"Tiefe"_s);
-    for (int p = 0; p < Positions; ++p) {
+    for (int p = 0; p < positions_; ++p) {
         const double left = grid.axis + p * grid.column;
         painter.setPen(look_->gridLine);
         painter.drawLine(QPointF(left, grid.header), QPointF(left, height()));

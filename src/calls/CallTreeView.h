@@ -5,6 +5,7 @@
 
 #include "calls/CallTexts.h"
 #include "calls/CallsLook.h"
+#include "data/RowSize.h"
 #include "trace/CallTree.h"
 
 #include <QFont>
@@ -49,8 +50,8 @@ private:
     const CallsLook* look_;
 };
 
-// The calls of a run as a tree that grows downwards: one row per depth, fifteen columns for
-// the fifteen positions, each call under its caller and over the cells it sorts.
+// The calls of a run as a tree that grows downwards: one row per depth, a column for each
+// position of the run's numbers, each call under its caller and over the cells it sorts.
 class CallTreeView : public QWidget {
     Q_OBJECT
 
@@ -89,6 +90,9 @@ private:
     void PlaceNodes();
 
     std::vector<CallNode*> nodes_;
+    // The run's numbers, one column each. Each call sorts at least one number less than its
+    // caller, so they nest at most this deep too.
+    int positions_ = MostNumbers;
     bool empty_ = true;
     const CallsLook* look_;
 };

@@ -87,10 +87,10 @@ void OfferCopy(QTableWidget& table) {
 
 } // namespace
 
-CallsWindow::CallsWindow(RunState& run, int numbers, QWidget* parent)
-    : QWidget(parent, Qt::Window), run_(run), numbers_(numbers), owner_(parent),
-      tree_(new CallTreeView(this)), scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)),
-      predictions_(new QLabel(side_)), summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
+CallsWindow::CallsWindow(RunState& run, QWidget* parent)
+    : QWidget(parent, Qt::Window), run_(run), owner_(parent), tree_(new CallTreeView(this)),
+      scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)), predictions_(new QLabel(side_)),
+      summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
     OfferCopy(*runs_);
     setObjectName(u"frmAufrufe"_s);
     setWindowTitle(u"Aufrufe"_s);
@@ -238,7 +238,8 @@ void CallsWindow::RunStarted() {
 
 void CallsWindow::RunFinished() {
     const trace::RunCounts& counts = run_.stage.calls.Counts();
-    summary_->setText(WithRule(Summary(counts, numbers_), run_.stage.calls));
+    summary_->setText(
+        WithRule(Summary(counts, static_cast<int>(run_.StartNumbers.size())), run_.stage.calls));
     AddRun(source_, counts);
     Refresh();
 }

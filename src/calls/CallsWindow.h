@@ -29,7 +29,7 @@ class CallsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    CallsWindow(RunState& run, int numbers, QWidget* parent);
+    CallsWindow(RunState& run, QWidget* parent);
 
     // The tree and counters of the marking the main window shows.
     void Refresh();
@@ -73,7 +73,6 @@ private:
     void FollowPlace();
 
     RunState& run_;
-    const int numbers_;
     // The main window, which a window of its own belongs to.
     QWidget* const owner_;
     bool high_ = false;

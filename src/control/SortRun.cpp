@@ -20,7 +20,8 @@ void EnableDataCommands(frmVelmoraq& f, bool enabled) {
     for (auto* item :
          {&f.menBearbeitenNeuErzeugen, &f.menBearbeitenSortieren, &f.menBearbeitenFreigeben,
           &f.menBearbeitenUnGuenstigeDaten, &f.menBearbeitenGuenstigeDaten,
-          &f.menBearbeitenSchlechtesterFall, &f.menBearbeitenGleicheZahlen})
+          &f.menBearbeitenSchlechtesterFall, &f.menBearbeitenBeispiel,
+          &f.menBearbeitenGleicheZahlen, &f.menBearbeitenAnzahl})
         item->SetEnabled(enabled);
 }
 
@@ -83,7 +84,8 @@ void cmdSort_Click(frmVelmoraq& f) {
     f.traced = std::make_unique<WindowRun>(f);
     trace::LoescheZeilen(f.traced->engine, 1, f.LetzteZeile);
     FollowRun(f);
-    f.run.StartNumbers = f.Daten;
+    const auto numbers = RowNumbers(f);
+    f.run.StartNumbers.assign(numbers.begin(), numbers.end());
     f.quiz->RunStarting();
     emit f.run.Started();
     trace::Launch(trace::SortAll(f.traced->engine), [&f] { RunEnded(f); });
@@ -97,6 +99,6 @@ void FollowRun(frmVelmoraq& f) {
     if (Reviewing(f))
         return;
     ShowStage(f, f.run.stage);
-    std::copy(f.run.stage.Daten.begin(), f.run.stage.Daten.end(), f.Daten.begin());
+    std::copy(f.run.stage.Daten.begin(), f.run.stage.Daten.end(), RowNumbers(f).begin());
     f.TauschZahl = f.run.stage.TauschZahl;
 }

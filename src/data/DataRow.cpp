@@ -8,7 +8,7 @@
 
 void ShowRow(frmVelmoraq& f) {
     const bool entryOn = f.chkFreigabe.Value() == 1;
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i < f.NumberCount; ++i) {
         const QString number = QString::number(f.Daten[i]);
         f.lblElement[i].SetCaption(number);
         f.lblElement[i].SetBackColor(ui::White);
@@ -34,7 +34,7 @@ void ShowFreshRow(frmVelmoraq& f) {
 
 void ShowChangedRow(frmVelmoraq& f) {
     f.lblTest.SetCaption(QString());
-    for (int i = 0; i <= 14; ++i)
+    for (int i = 0; i < f.NumberCount; ++i)
         f.lblElement[i].SetBackColor(ui::White);
     NamePointers(f);
 }

@@ -5,7 +5,7 @@
 
 class frmVelmoraq;
 
-// Shows Daten in the number cells, each on white. While entry is on, the edit boxes
+// Shows the row's numbers in their cells, each on white. While entry is on, the edit boxes
 // show the new numbers too, so what the user sees is what a run will sort.
 void ShowRow(frmVelmoraq& f);
 

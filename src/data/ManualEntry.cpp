@@ -16,7 +16,7 @@ constexpr int Backspace = 8;
 void ShowEditBoxes(frmVelmoraq& f) {
     f.chkFreigabe.SetCaption(QStringLiteral("&Eingabe sperren"));
     f.menBearbeitenFreigeben.SetChecked(true);
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i < f.NumberCount; ++i) {
         f.lblElement[i].SetVisible(false);
         f.txtElement[i].SetVisible(true);
         f.txtElement[i].SetText(QString::number(f.Daten[i]));
@@ -26,7 +26,7 @@ void ShowEditBoxes(frmVelmoraq& f) {
 void ShowNumberCells(frmVelmoraq& f) {
     f.chkFreigabe.SetCaption(QStringLiteral("&Eingabe freigeben"));
     f.menBearbeitenFreigeben.SetChecked(false);
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i < f.NumberCount; ++i) {
         f.lblElement[i].SetVisible(true);
         f.txtElement[i].SetVisible(false);
         f.lblElement[i].SetCaption(QString::number(f.Daten[i]));

@@ -7,32 +7,88 @@
 #include "app/frmVelmoraq.h"
 #include "control/Review.h"
 #include "data/DataRow.h"
+#include "data/NumberCount.h"
 #include "data/Shuffle.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 void FillFavourable(frmVelmoraq& f) {
-    for (int i = 0; i <= 14; ++i)
-        f.Daten[i] = 1015 - i;
+    const std::int32_t n = f.NumberCount;
+    for (int i = 0; i < n; ++i)
+        f.Daten[i] = 1000 + n - i;
 }
 
 void FillUnfavourable(frmVelmoraq& f) {
-    f.Daten[0] = 1015;
-    for (int i = 1; i <= 14; ++i)
+    const std::int32_t n = f.NumberCount;
+    f.Daten[0] = 1000 + n;
+    for (int i = 1; i < n; ++i)
         f.Daten[i] = 1000 + i;
-    UmTauschen(f.Daten[0], f.Daten[7]);
+    UmTauschen(f.Daten[0], f.Daten[(n - 1) / 2]);
 }
 
+// By the length of a range: whether its middle element is its largest number (true) or its
+// smallest. Each choice makes the searches of that call compare the most; where both compare
+// equally often, the choice is the one of the fifteen-number row
+// 1013 1010 1011 1005 1007 1002 1001 1015 1008 1009 1004 1003 1012 1006 1014 (144 comparisons).
+constexpr std::array<bool, MostNumbers + 1> LargestInMiddle = {
+    false, false, false, true, true, false, false, false,
+    true,  false, false, true, true, true,  false, true};
+
 // In every call that partitions, the middle element is the largest or the smallest number of
-// its range: each partition leaves a part only one number shorter, the calls nest fifteen
-// deep, and the searches compare 144 times.
+// its range: the partition moves it to the end of the range, leaves a part only one number
+// shorter, and the calls nest n deep. The row is built by playing the partitions on the places
+// and giving each middle element its number as it is reached.
 void FillWorstCase(frmVelmoraq& f) {
-    f.Daten = {1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-               1008, 1009, 1004, 1003, 1012, 1006, 1014};
+    const std::int32_t n = f.NumberCount;
+    // place[k]: which place of the row holds what the partitions have moved to k.
+    std::array<int, MostNumbers> place{};
+    std::iota(place.begin(), place.end(), 0);
+    std::int32_t largest = 1000 + n;
+    std::int32_t smallest = 1001;
+    int min = 0;
+    int max = n - 1;
+    while (min < max) {
+        const int middle = (min + max) / 2;
+        if (LargestInMiddle[static_cast<std::size_t>(max - min + 1)]) {
+            f.Daten[place[middle]] = largest--;
+            std::swap(place[middle], place[max--]);
+        } else {
+            f.Daten[place[middle]] = smallest++;
+            std::swap(place[middle], place[min++]);
+        }
+    }
+    f.Daten[place[min]] = smallest;
+}
+
+// The help's worked example ("Ein Beispiel mit sieben Zahlen").
+void FillHelpExample(frmVelmoraq& f) {
+    constexpr std::array<std::int32_t, 7> Example = {6, 2, 9, 5, 1, 8, 3};
+    ApplyNumberCount(f, static_cast<int>(Example.size()));
+    std::copy(Example.begin(), Example.end(), f.Daten.begin());
 }
 
 void FillStartNumbers(frmVelmoraq& f) {
-    f.Daten = f.run.StartNumbers;
+    ApplyNumberCount(f, static_cast<int>(f.run.StartNumbers.size()));
+    std::copy(f.run.StartNumbers.begin(), f.run.StartNumbers.end(), f.Daten.begin());
+}
+
+// The presets that are built for any count, by the name the table of runs gives them.
+struct CountedPreset {
+    QString name;
+    void (*fill)(frmVelmoraq&);
+};
+const std::array<CountedPreset, 3>& CountedPresets() {
+    static const std::array<CountedPreset, 3> presets = {
+        {{u"Günstige Daten"_s, FillFavourable},
+         {u"Ungünstige Daten"_s, FillUnfavourable},
+         {u"Schlechtester Fall"_s, FillWorstCase}}};
+    return presets;
 }
 
 // `name` is how the table of runs names the numbers.
@@ -45,20 +101,54 @@ void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name)
     BlankListingValues(f);
 }
 
+// The first numbers stay; each added place takes the smallest number from 1001 upward that
+// the row does not hold.
+void KeepFirstNumbers(frmVelmoraq& f, int before) {
+    std::int32_t candidate = 1001;
+    for (int i = before; i < f.NumberCount; ++i) {
+        const auto held = [&f, i](std::int32_t number) {
+            return std::find(f.Daten.begin(), f.Daten.begin() + i, number) != f.Daten.begin() + i;
+        };
+        while (held(candidate))
+            ++candidate;
+        f.Daten[i] = candidate;
+    }
+}
+
 } // namespace
 
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillFavourable, QStringLiteral("Günstige Daten"));
+    LoadPreset(f, FillFavourable, CountedPresets()[0].name);
 }
 
 void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillUnfavourable, QStringLiteral("Ungünstige Daten"));
+    LoadPreset(f, FillUnfavourable, CountedPresets()[1].name);
 }
 
 void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillWorstCase, QStringLiteral("Schlechtester Fall"));
+    LoadPreset(f, FillWorstCase, CountedPresets()[2].name);
+}
+
+void menBearbeitenBeispiel_Click(frmVelmoraq& f) {
+    LoadPreset(f, FillHelpExample, u"Beispiel aus der Hilfe"_s);
 }
 
 void menBearbeitenGleicheZahlen_Click(frmVelmoraq& f) {
-    LoadPreset(f, FillStartNumbers, QStringLiteral("gleiche Zahlen"));
+    LoadPreset(f, FillStartNumbers, u"gleiche Zahlen"_s);
+}
+
+void LoadRowOfCount(frmVelmoraq& f, int count) {
+    const int before = f.NumberCount;
+    const auto preset =
+        std::find_if(CountedPresets().begin(), CountedPresets().end(),
+                     [&f](const CountedPreset& p) { return p.name == f.run.NumbersSource; });
+    CloseTimeline(f);
+    f.lblTest.SetCaption(QString());
+    ApplyNumberCount(f, count);
+    if (preset != CountedPresets().end())
+        preset->fill(f);
+    else
+        KeepFirstNumbers(f, before);
+    ShowFreshRow(f);
+    BlankListingValues(f);
 }

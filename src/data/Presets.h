@@ -5,14 +5,23 @@
 
 class frmVelmoraq;
 
-// "&Günstige Daten": 1015 down to 1001.
+// "&Günstige Daten": the numbers 1001 to 1000 + n in descending order (1015 down to 1001).
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f);
-// "&Ungünstige Daten": 1001..1014 ascending with the largest value, 1015, in the middle,
-// where a run takes its first pivot.
+// "&Ungünstige Daten": 1001 to 999 + n ascending with the largest value, 1000 + n, in the
+// middle, where a run takes its first pivot.
 void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f);
-// "&Schlechtester Fall": a row on which the middle element is a bad pivot in nearly every
-// call; the calls nest fifteen deep.
+// "&Schlechtester Fall": a row on which the middle element is the largest or the smallest
+// number of its range in every call that partitions; the calls nest n deep.
 void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f);
+// "&Beispiel aus der Hilfe": the seven numbers 6 2 9 5 1 8 3 of the help's worked example,
+// so a run shows the steps the help explains.
+void menBearbeitenBeispiel_Click(frmVelmoraq& f);
 // "&Gleiche Zahlen noch einmal": the numbers the last run started with, so the same row can
 // run again with another tempo or pivot rule. Enabled once a run has ended.
 void menBearbeitenGleicheZahlen_Click(frmVelmoraq& f);
+
+// "Anzahl der Zahlen" changed to `count`: a preset built for any n ("Günstige Daten",
+// "Ungünstige Daten", "Schlechtester Fall") is built anew for `count`; any other row keeps
+// its first numbers, and added places take the smallest numbers from 1001 upward that the row
+// does not hold yet, so different numbers stay different.
+void LoadRowOfCount(frmVelmoraq& f, int count);

@@ -47,7 +47,7 @@ void Shuffle(std::span<std::int32_t> daten, std::uint64_t seed) {
 void Neu(frmVelmoraq& f, std::uint64_t seed) {
     CloseTimeline(f);
     f.lblTest.SetCaption(QString());
-    Shuffle(f.Daten, seed);
+    Shuffle(RowNumbers(f), seed);
     f.run.NumbersSource = QStringLiteral("gemischt");
     ShowFreshRow(f);
 }

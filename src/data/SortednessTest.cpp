@@ -9,7 +9,8 @@
 #include <algorithm>
 
 void cmdTest_Click(frmVelmoraq& f) {
-    const bool sorted = std::is_sorted(f.Daten.begin(), f.Daten.end());
+    const auto numbers = RowNumbers(f);
+    const bool sorted = std::is_sorted(numbers.begin(), numbers.end());
     ShowTestResult(f,
                    sorted ? QStringLiteral("Sortierung Ok!") : QStringLiteral("Nicht sortiert!"));
 }

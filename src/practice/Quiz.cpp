@@ -78,13 +78,14 @@ void Quiz::RunStarting() {
         bar_.HideScore();
         return;
     }
-    // The cells are all loaded once the window has started.
+    // The cells of the row the run sorts.
     std::vector<QWidget*> cells;
-    for (int i = 0; i <= f_.lblElement.UBound(); ++i)
+    for (int i = 0; i < f_.NumberCount; ++i)
         cells.push_back(f_.lblElement[i].widget());
     marks_.SetCells(cells);
     const trace::Engine& engine = f_.traced->engine;
-    predictions_.emplace(std::vector<std::int32_t>(f_.Daten.begin(), f_.Daten.end()), engine.rule,
+    const auto numbers = RowNumbers(f_);
+    predictions_.emplace(std::vector<std::int32_t>(numbers.begin(), numbers.end()), engine.rule,
                          engine.seed);
     f_.run.predictions = Score{};
     bar_.ShowScore(f_.run.predictions->Text(), {});
@@ -290,7 +291,7 @@ void Quiz::Show() {
 }
 
 std::vector<Mark> Quiz::Marks() const {
-    std::vector<Mark> marks(static_cast<std::size_t>(f_.lblElement.UBound() + 1), Mark::None);
+    std::vector<Mark> marks(static_cast<std::size_t>(f_.NumberCount), Mark::None);
     auto mark = [&marks](int first, int last, Mark how) {
         for (int i = std::max(first, 0); i <= last && i < static_cast<int>(marks.size()); ++i)
             marks[static_cast<std::size_t>(i)] = how;

@@ -27,11 +27,9 @@ sheet::RunProtocol ProtocolOf(const RunState& run) {
         protocol.predictions = QStringList{run.predictions->Text()} + run.predictions->ByKind();
     for (const trace::Snapshot& marking : run.Timeline) {
         const trace::RowView& row = marking.stage.rows[static_cast<std::size_t>(marking.marked)];
-        std::array<std::int32_t, 15> numbers{};
-        std::copy_n(marking.stage.Daten.begin(), numbers.size(), numbers.begin());
         protocol.lines.push_back({marking.marked, marking.code, row.Text(trace::Erg1Column),
                                   row.Text(trace::Erg2Column), row.Text(trace::EbeneColumn),
-                                  numbers});
+                                  marking.stage.Daten});
     }
     return protocol;
 }

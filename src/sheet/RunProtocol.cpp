@@ -14,15 +14,15 @@ namespace sheet {
 
 namespace {
 
-QStringList HeaderTexts() {
+QStringList HeaderTexts(const RunProtocol& protocol) {
     QStringList header = {u"Schritt"_s, u"Zeile"_s,  u"Programmtext"_s,
                           u"Wert 1"_s,  u"Wert 2"_s, u"Meldung"_s};
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= static_cast<int>(protocol.numbersAtStart.size()); ++i)
         header.append(u"Zahl "_s + QString::number(i));
     return header;
 }
 
-QStringList NumberTexts(const std::array<std::int32_t, 15>& numbers) {
+QStringList NumberTexts(const std::vector<std::int32_t>& numbers) {
     QStringList texts;
     for (std::int32_t n : numbers)
         texts.append(QString::number(n));
@@ -69,7 +69,7 @@ QByteArray ProtocolCsv(const RunProtocol& protocol) {
         text += CsvLine({DefusedText(protocol.rule)});
     for (const QString& line : protocol.predictions)
         text += CsvLine({DefusedText(line)});
-    text += CsvLine(HeaderTexts());
+    text += CsvLine(HeaderTexts(protocol));
     int step = 0;
     for (const ProtocolLine& line : protocol.lines) {
         QStringList fields = {QString::number(++step),  QString::number(line.row),
@@ -94,7 +94,7 @@ QByteArray ProtocolHtml(const RunProtocol& protocol) {
         text += u"<p>"_s + lines.join(u"<br>\n"_s) + u"</p>\n"_s;
     }
     text += u"<table>\n<tr>"_s;
-    for (const QString& title : HeaderTexts())
+    for (const QString& title : HeaderTexts(protocol))
         text += HtmlCell(u"th"_s, title);
     text += u"</tr>\n"_s;
     int step = 0;

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,12 +19,12 @@ struct ProtocolLine {
     QString value1;
     QString value2;
     QString message;
-    std::array<std::int32_t, 15> numbers{};
+    std::vector<std::int32_t> numbers;
 };
 
 // Every marking of the current or last run, in order, and the numbers the run started with.
 struct RunProtocol {
-    std::array<std::int32_t, 15> numbersAtStart{};
+    std::vector<std::int32_t> numbersAtStart;
     std::vector<ProtocolLine> lines;
     // The pivot rule when it is not "Mitte", in a line above the table; else empty.
     QString rule;
@@ -40,7 +39,7 @@ enum class ProtocolFormat { Csv, Html };
 std::optional<ProtocolFormat> ProtocolFormatOf(const QString& path);
 
 // A table for spreadsheets: UTF-8 with a byte order mark, semicolons, CR LF line ends, one
-// header line and one line per marking.
+// header line and one line per marking, with a column for each of the run's numbers.
 QByteArray ProtocolCsv(const RunProtocol& protocol);
 // The same table as a web page, UTF-8.
 QByteArray ProtocolHtml(const RunProtocol& protocol);

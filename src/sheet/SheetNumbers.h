@@ -3,16 +3,14 @@
 
 #pragma once
 
+#include "data/RowSize.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace sheet {
-
-// A worksheet asks for 5 to 15 numbers; the window's row holds 15.
-constexpr int FewestNumbers = 5;
-constexpr int MostNumbers = 15;
 
 // The whole numbers from `low` to `high`, both included.
 struct NumberRange {

@@ -14,6 +14,8 @@
 #include "ui/MessageBox.h"
 #include "ui/PrintPreview.h"
 
+#include <span>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -56,7 +58,8 @@ sheet::Worksheet WorksheetOf(const frmVelmoraq& f) {
     QStringList listing;
     for (int i = 0; i <= f.LetzteZeile; ++i)
         listing.append(f.txtCode[i].Text());
-    const auto& numbers = f.run.Running ? f.run.StartNumbers : f.Daten;
+    const std::span<const std::int32_t> numbers =
+        f.run.Running ? std::span<const std::int32_t>(f.run.StartNumbers) : RowNumbers(f);
     // A run's own rule and seed; otherwise the rule chosen now, with a fresh seed for "Zufällig".
     if (f.run.Running)
         return sheet::MakeWorksheet(numbers, LanguageOnShow(f), listing, true,

@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,7 +31,7 @@ public:
     // Where the numbers the next run sorts came from, as the table of runs names them.
     QString NumbersSource;
     // The numbers the current or last run started with.
-    std::array<std::int32_t, 15> StartNumbers{};
+    std::vector<std::int32_t> StartNumbers;
 
     // What the window showed at each marking of the current or last run, oldest first.
     std::vector<trace::Snapshot> Timeline;
