@@ -101,17 +101,19 @@ void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name)
     BlankListingValues(f);
 }
 
-// The first numbers stay; each added place takes the smallest number from 1001 upward that
-// the row does not hold.
+// The first numbers stay; each added place takes the smallest number from 1001 upward, or from
+// the row's smallest upward when that is smaller, that the row does not hold yet. A row of the
+// start-up grows back to 1001 to 1000 + n, the help's example by its missing 4.
 void KeepFirstNumbers(frmVelmoraq& f, int before) {
-    std::int32_t candidate = 1001;
-    for (int i = before; i < f.NumberCount; ++i) {
-        const auto held = [&f, i](std::int32_t number) {
-            return std::find(f.Daten.begin(), f.Daten.begin() + i, number) != f.Daten.begin() + i;
-        };
-        while (held(candidate))
-            ++candidate;
-        f.Daten[i] = candidate;
+    const int kept = std::min(before, f.NumberCount);
+    const std::int32_t smallest =
+        std::min(*std::min_element(f.Daten.begin(), f.Daten.begin() + kept), 1001);
+    // At most fourteen numbers are held, so the search ends long before the top of the range.
+    for (int i = kept; i < f.NumberCount; ++i) {
+        std::int32_t number = smallest;
+        while (std::find(f.Daten.begin(), f.Daten.begin() + i, number) != f.Daten.begin() + i)
+            ++number;
+        f.Daten[i] = number;
     }
 }
 

@@ -22,6 +22,7 @@ void menBearbeitenGleicheZahlen_Click(frmVelmoraq& f);
 
 // "Anzahl der Zahlen" changed to `count`: a preset built for any n ("Günstige Daten",
 // "Ungünstige Daten", "Schlechtester Fall") is built anew for `count`; any other row keeps
-// its first numbers, and added places take the smallest numbers from 1001 upward that the row
-// does not hold yet, so different numbers stay different.
+// its first numbers, and added places take the smallest numbers from 1001 (or from the row's
+// smallest, when it is smaller) that the row does not hold yet, so different numbers stay
+// different.
 void LoadRowOfCount(frmVelmoraq& f, int count);
