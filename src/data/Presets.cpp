@@ -8,6 +8,9 @@
 #include "control/Review.h"
 #include "data/DataRow.h"
 #include "data/Shuffle.h"
+#include "experiment/WorstCase.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,12 +26,9 @@ void FillUnfavourable(frmVelmoraq& f) {
     UmTauschen(f.Daten[0], f.Daten[7]);
 }
 
-// In every call that partitions, the middle element is the largest or the smallest number of
-// its range: each partition leaves a part only one number shorter, the calls nest fifteen
-// deep, and the searches compare 144 times.
 void FillWorstCase(frmVelmoraq& f) {
-    f.Daten = {1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-               1008, 1009, 1004, 1003, 1012, 1006, 1014};
+    const std::vector<std::int32_t>& preset = experiment::MiddleWorstPreset();
+    std::copy(preset.begin(), preset.end(), f.Daten.begin());
 }
 
 void FillStartNumbers(frmVelmoraq& f) {
