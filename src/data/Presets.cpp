@@ -9,10 +9,11 @@
 #include "data/DataRow.h"
 #include "data/NumberCount.h"
 #include "data/Shuffle.h"
+#include "experiment/WorstCase.h"
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,38 +33,16 @@ void FillUnfavourable(frmVelmoraq& f) {
     UmTauschen(f.Daten[0], f.Daten[(n - 1) / 2]);
 }
 
-// By the length of a range: whether its middle element is its largest number (true) or its
-// smallest. Each choice makes the searches of that call compare the most; where both compare
-// equally often, the choice is the one of the fifteen-number row
-// 1013 1010 1011 1005 1007 1002 1001 1015 1008 1009 1004 1003 1012 1006 1014 (144 comparisons).
-constexpr std::array<bool, MostNumbers + 1> LargestInMiddle = {
-    false, false, false, true, true, false, false, false,
-    true,  false, false, true, true, true,  false, true};
+// A fixed seed: the preset is the same row each time.
+constexpr std::uint32_t WorstSeed = 1;
 
-// In every call that partitions, the middle element is the largest or the smallest number of
-// its range: the partition moves it to the end of the range, leaves a part only one number
-// shorter, and the calls nest n deep. The row is built by playing the partitions on the places
-// and giving each middle element its number as it is reached.
+// Fifteen numbers take the row of old, on which the middle element is the largest or the
+// smallest number of its range in every call; fewer take the row with the most comparisons
+// that the search for the worst row finds, the deepest among equals.
 void FillWorstCase(frmVelmoraq& f) {
-    const std::int32_t n = f.NumberCount;
-    // place[k]: which place of the row holds what the partitions have moved to k.
-    std::array<int, MostNumbers> place{};
-    std::iota(place.begin(), place.end(), 0);
-    std::int32_t largest = 1000 + n;
-    std::int32_t smallest = 1001;
-    int min = 0;
-    int max = n - 1;
-    while (min < max) {
-        const int middle = (min + max) / 2;
-        if (LargestInMiddle[static_cast<std::size_t>(max - min + 1)]) {
-            f.Daten[place[middle]] = largest--;
-            std::swap(place[middle], place[max--]);
-        } else {
-            f.Daten[place[middle]] = smallest++;
-            std::swap(place[middle], place[min++]);
-        }
-    }
-    f.Daten[place[min]] = smallest;
+    const std::vector<std::int32_t> row =
+        experiment::WorstRowOf(trace::PivotRule::Middle, f.NumberCount, WorstSeed);
+    std::copy(row.begin(), row.end(), f.Daten.begin());
 }
 
 // The help's worked example ("Ein Beispiel mit sieben Zahlen").

@@ -10,8 +10,9 @@ void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f);
 // "&Ungünstige Daten": 1001 to 999 + n ascending with the largest value, 1000 + n, in the
 // middle, where a run takes its first pivot.
 void menBearbeitenUnGuenstigeDaten_Click(frmVelmoraq& f);
-// "&Schlechtester Fall": a row on which the middle element is the largest or the smallest
-// number of its range in every call that partitions; the calls nest n deep.
+// "&Schlechtester Fall": a row on which the middle element makes the searches compare as often
+// as they can; with fifteen numbers it is the largest or the smallest number of its range in
+// every call that partitions, and the calls nest fifteen deep.
 void menBearbeitenSchlechtesterFall_Click(frmVelmoraq& f);
 // "&Beispiel aus der Hilfe": the seven numbers 6 2 9 5 1 8 3 of the help's worked example,
 // so a run shows the steps the help explains.

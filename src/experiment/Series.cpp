@@ -3,11 +3,13 @@
 
 #include "experiment/Series.h"
 
+#include "experiment/WorstCase.h"
 #include "trace/Solve.h"
 
 #include <QList>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <functional>
 #include <numeric>
 
 namespace experiment {
@@ -21,6 +23,14 @@ std::vector<long long> Column(const std::vector<RowFigures>& figures,
     for (const RowFigures& row : figures)
         values.push_back(row.*count);
     return values;
+}
+
+// Row `index` of a line. The worst row is searched once and is every row of its line.
+std::function<std::vector<std::int32_t>(int)> LineRows(trace::PivotRule rule, RowKind kind, int n,
+                                                       std::uint64_t seed) {
+    if (kind == RowKind::Worst)
+        return [row = WorstRowOf(rule, n, static_cast<std::uint32_t>(seed))](int) { return row; };
+    return [kind, n, seed](int index) { return MakeRow(kind, n, seed, index); };
 }
 
 } // namespace
@@ -49,9 +59,10 @@ SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::ui
                    QThreadPool* pool) {
     QList<int> indexes(rows);
     std::iota(indexes.begin(), indexes.end(), 0);
-    const auto measure = [rule, kind, n, seed](int index) {
+    const auto rowOf = LineRows(rule, kind, n, seed);
+    const auto measure = [rule, seed, &rowOf](int index) {
         const auto pivotSeed = static_cast<std::uint32_t>(RowSeed(seed, index) >> 32);
-        return MeasureRow(MakeRow(kind, n, seed, index), rule, pivotSeed);
+        return MeasureRow(rowOf(index), rule, pivotSeed);
     };
     // The results come back in the order of the indexes, whichever thread ran them.
     const QList<RowFigures> figures =
