@@ -67,7 +67,7 @@ pitch=$(((x[7] - x[1]) / 6))
 gap_left=$((x[7] + width + 2))
 gap_width=$((x[1] + 15 * pitch - gap_left))
 colours=$(convert "$shot" -crop "${gap_width}x${height}+${gap_left}+${y[7]}" +repage \
-    -unique-colors txt:- | grep -c '#')
+    -unique-colors txt:- | grep -c '^[0-9]')
 [ "$colours" -eq 1 ] || fail "the place of cells 8 to 15 shows $colours colours, not the bare window"
 
 grep -q '^AnzahlZahlen=7$' "$home/.config/velmoraq/velmoraq.ini" ||
