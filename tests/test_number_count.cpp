@@ -306,22 +306,33 @@ private slots:
 
     void worstCaseForN_data() {
         QTest::addColumn<int>("n");
+        // The most comparisons a row of n different numbers can cost; 0: try every row.
+        QTest::addColumn<int>("least");
         for (int n : {5, 6, 7, 8})
-            QTest::newRow(qPrintable(u"%1 Zahlen"_s.arg(n))) << n;
+            QTest::newRow(qPrintable(u"%1 Zahlen"_s.arg(n))) << n << 0;
+        // Too many rows to try: at least as many as a row on which the middle element is the
+        // largest or the smallest of its range in every call, with the better of the two
+        // for each length of range.
+        QTest::newRow("11 Zahlen") << 11 << 82;
+        QTest::newRow("14 Zahlen") << 14 << 127;
     }
 
     // No row of n different numbers makes the plain Quicksort compare more often, and the
     // calls nest n deep.
     void worstCaseForN() {
         QFETCH(int, n);
-        plain::Row row(static_cast<std::size_t>(n));
-        std::iota(row.begin(), row.end(), 1001);
-        int most = 0;
-        do {
-            plain::Row copy = row;
-            most = std::max(
-                most, plain::PlainQuicksort(trace::PivotRule::Middle, 0).Sort(copy).comparisons);
-        } while (std::next_permutation(row.begin(), row.end()));
+        QFETCH(int, least);
+        int most = least;
+        if (least == 0) {
+            plain::Row row(static_cast<std::size_t>(n));
+            std::iota(row.begin(), row.end(), 1001);
+            do {
+                plain::Row copy = row;
+                most = std::max(
+                    most,
+                    plain::PlainQuicksort(trace::PivotRule::Middle, 0).Sort(copy).comparisons);
+            } while (std::next_permutation(row.begin(), row.end()));
+        }
 
         TestWindow w;
         frmVelmoraq& f = *w;
@@ -330,7 +341,10 @@ private slots:
         QCOMPARE(Sorted(ShownCells(f)), Range(1001, 1000 + n));
         cmdSort_Click(f);
         const trace::RunCounts& counts = f.run.stage.calls.Counts();
-        QCOMPARE(counts.comparisons, most);
+        if (least == 0)
+            QCOMPARE(counts.comparisons, most);
+        else
+            QVERIFY2(counts.comparisons >= most, qPrintable(QString::number(counts.comparisons)));
         QCOMPARE(counts.deepest, n);
     }
 
