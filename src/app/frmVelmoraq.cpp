@@ -16,6 +16,7 @@
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
 #include "practice/WirePractice.h"
+#include "series/WireSeries.h"
 #include "sheet/WireSheets.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
@@ -62,9 +63,9 @@ void frmVelmoraq::Design() {
 
 // The menu bar in its order; each subsystem's table makes its items.
 void frmVelmoraq::MakeMenus() {
-    for (const auto& rows :
-         {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(), ListingMenuRows(),
-          RunMenuRows(), CallsMenuRows(), DimMenuRows(), PracticeMenuRows(), HelpMenuRows()})
+    for (const auto& rows : {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(),
+                             ListingMenuRows(), RunMenuRows(), CallsMenuRows(), DimMenuRows(),
+                             PracticeMenuRows(), SeriesMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }

@@ -18,4 +18,8 @@ constexpr int LargestQuadraticSize = 10000;
 // both searches, so "gleich" splits in halves like every other combination.
 bool IsQuadratic(trace::PivotRule rule, RowKind kind);
 
+// About how many comparisons one row of n numbers costs the rule: n(n-1)/2 where it is
+// quadratic, else n·log₂n. Progress and time estimates weigh the rows of a series by it.
+double RowWork(trace::PivotRule rule, RowKind kind, int n);
+
 } // namespace experiment
