@@ -5,7 +5,8 @@
 # opens it; its own choices (Mitte and Erstes Element on random rows of 5 to 100 numbers,
 # 100 rows each) are started with Alt+S; the table fills (its state line, read through the
 # accessibility tree, says so); Alt+B saves the table as CSV, the name typed into the file
-# dialog; Esc closes the window, and Esc in the main window ends the program with exit code 0.
+# dialog; Alt+F finds the worst row for "Mitte" and Alt+H puts it into the main window's cells;
+# Esc closes the window, and Esc in the main window ends the program with exit code 0.
 set -u
 binary=${1:?usage: e2e_series_window.sh <path-to-velmoraq>}
 
@@ -14,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/support/e2e.sh"
 require_tools Xvfb xdotool import dbus-run-session
 require_accessibility
-run_inside_xvfb 100 dbus-run-session -- bash "$0" "$binary"
+run_inside_xvfb 110 dbus-run-session -- bash "$0" "$binary"
 
 start_accessibility_bus
 home=$(mktemp -d)
@@ -62,10 +63,33 @@ lines=$(wc -l <"$home/reihe.csv")
 [ "$lines" -eq 13 ] || fail "the CSV file has $lines lines, not a header and 12"
 grep -q $'^erstes;zufall;100;100;' "$home/reihe.csv" || fail "no line for erstes, zufall, n = 100"
 
+# Alt+F searches the worst row for "Mitte" at n = 15; Alt+H puts it into the main window's
+# cells, which then show its numbers from left to right.
 timeout 10 xdotool windowfocus --sync "$series" || fail "the series window lost its place"
+xdotool key alt+f
+found=""
+for _ in $(seq 1 60); do
+    found=$(label_starting "Mitte, n = 15: " | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.5
+done
+read -r -a numbers <<<"${found#Mitte, n = 15: }"
+[ "${#numbers[@]}" -eq 15 ] || fail "the search showed no row of 15 numbers: \"$found\""
+xdotool key alt+h
+cell_text() {
+    /usr/bin/python3 "$here/support/accessible.py" label Velmoraq "Zahl $1" 2>/dev/null
+}
+taken_over() {
+    local place
+    for place in $(seq 1 15); do
+        [ "$(cell_text "$place")" = "${numbers[place - 1]}" ] || return 1
+    done
+}
+wait_until 20 taken_over || fail "the cells do not show the row ${numbers[*]}"
+
 xdotool key Escape
 wait_until 10 window_gone '^Versuchsreihe$' || fail "Esc did not close the series window"
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the main window did not take the focus"
 escape_ends_program
-echo "PASS: opened with Ctrl+Shift+V, a series of 12 lines, saved as CSV, Esc closed it"
+echo "PASS: opened with Ctrl+Shift+V, a series of 12 lines, saved as CSV, the worst row taken over, Esc closed it"

@@ -7,6 +7,7 @@
 // quadratic.
 #include "experiment/Cost.h"
 #include "experiment/Series.h"
+#include "experiment/WorstCase.h"
 #include "support/AcceptanceFigures.h"
 
 #include <QTest>
@@ -28,12 +29,12 @@ Q_DECLARE_METATYPE(Spread)
 
 namespace {
 
-// Every count of a line is `expected`, as it is for a line of one row.
-void CompareOneRow(const SeriesLine& line, const plain::Counts& expected) {
+// Every count of a line is `expected` in each of its `rows` rows, as it is for a line of one.
+void CompareAlike(const SeriesLine& line, const plain::Counts& expected, int rows = 1) {
     const auto exactly = [](int value) {
         return Spread{value, double(value), double(value), value};
     };
-    QCOMPARE(line.rows, 1);
+    QCOMPARE(line.rows, rows);
     QCOMPARE(line.comparisons, exactly(expected.comparisons));
     QCOMPARE(line.swaps, exactly(expected.swaps));
     QCOMPARE(line.calls, exactly(expected.calls));
@@ -113,7 +114,6 @@ private slots:
         QCOMPARE(orders.size(), std::size_t(200));
         QVERIFY(experiment::MakeRow(RowKind::Random, 15, 2026, 0) !=
                 experiment::MakeRow(RowKind::Random, 15, 2027, 0));
-        QVERIFY(!experiment::RowKindOfKey(QStringLiteral("schlechtester")));
     }
 
     // The figures of the help come out of a series of one row: through its kinds where a kind
@@ -137,9 +137,9 @@ private slots:
         QFETCH(PivotRule, rule);
         QFETCH(plain::Counts, expected);
         QFETCH(bool, madeByAKind);
-        CompareOneRow(experiment::Summarise(rule, RowKind::Random, 15,
-                                            {experiment::MeasureRow(row, rule, 0)}),
-                      expected);
+        CompareAlike(experiment::Summarise(rule, RowKind::Random, 15,
+                                           {experiment::MeasureRow(row, rule, 0)}),
+                     expected);
         bool made = false;
         for (const RowKind kind : {RowKind::Ascending, RowKind::Descending}) {
             // The presets are 1001 … 1015 where the kinds are 1 … 15.
@@ -149,8 +149,8 @@ private slots:
             if (kindRow != row)
                 continue;
             made = true;
-            CompareOneRow(experiment::RunLine(rule, kind, 15, 1, 99, QThreadPool::globalInstance()),
-                          expected);
+            CompareAlike(experiment::RunLine(rule, kind, 15, 1, 99, QThreadPool::globalInstance()),
+                         expected);
         }
         QCOMPARE(made, madeByAKind);
     }
@@ -195,11 +195,35 @@ private slots:
         QFETCH(double, high);
         plain::Row row = experiment::MakeRow(RowKind::Ascending, 1000, 0, 0);
         const plain::Counts expected = plain::PlainQuicksort(rule, 0).Sort(row);
-        CompareOneRow(experiment::RunLine(rule, RowKind::Ascending, 1000, 1, 5,
-                                          QThreadPool::globalInstance()),
-                      expected);
+        CompareAlike(experiment::RunLine(rule, RowKind::Ascending, 1000, 1, 5,
+                                         QThreadPool::globalInstance()),
+                     expected);
         QVERIFY2(expected.comparisons >= low && expected.comparisons <= high,
                  qPrintable(QString::number(expected.comparisons)));
+    }
+
+    // A line of the kind "schlechtester" runs the rule's worst row in each of its rows: every
+    // count the same, the plain Quicksort's count of that row.
+    void worstLine_data() {
+        QTest::addColumn<PivotRule>("rule");
+        QTest::addColumn<int>("n");
+        QTest::newRow("mitte, the preset") << PivotRule::Middle << 15;
+        QTest::newRow("mitte, searched") << PivotRule::Middle << 8;
+        QTest::newRow("median3") << PivotRule::MedianOfThree << 15;
+    }
+
+    void worstLine() {
+        QFETCH(PivotRule, rule);
+        QFETCH(int, n);
+        QCOMPARE(experiment::RowKindOfKey(QStringLiteral("schlechtester")), RowKind::Worst);
+        plain::Row row = experiment::WorstRowOf(rule, n, 31);
+        const plain::Counts expected = plain::PlainQuicksort(rule, 0).Sort(row);
+        const SeriesLine line =
+            experiment::RunLine(rule, RowKind::Worst, n, 4, 31, QThreadPool::globalInstance());
+        QCOMPARE(line.kind, RowKind::Worst);
+        CompareAlike(line, expected, 4);
+        QCOMPARE(expected.deepest, n);
+        QVERIFY(experiment::IsQuadratic(rule, RowKind::Worst));
     }
 
     // Lines in the order rule, kind, size; the same figures on one thread as on four, and
@@ -267,10 +291,12 @@ private slots:
     void quadraticLines_data() {
         QTest::addColumn<PivotRule>("rule");
         QTest::addColumn<RowKind>("kind");
+        // The worst row exists for 15 numbers at most; its line is quadratic by its making.
         for (const trace::PivotRuleNames& rule : trace::PivotRules())
             for (const experiment::RowKindNames& kind : experiment::RowKinds())
-                QTest::addRow("%s, %s", qPrintable(rule.key), qPrintable(kind.key))
-                    << rule.rule << kind.kind;
+                if (kind.kind != RowKind::Worst)
+                    QTest::addRow("%s, %s", qPrintable(rule.key), qPrintable(kind.key))
+                        << rule.rule << kind.kind;
     }
 
     void quadraticLines() {

@@ -3,6 +3,7 @@
 
 // The command line that writes the table of a series without a window, and what it says when
 // it cannot.
+#include "experiment/WorstCase.h"
 #include "support/RunProgram.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ QStringList Lines(const QByteArray& table) {
 }
 
 // A line of the table where every row cost the same: min, median, mean and max alike.
-QString Alike(const QString& start, std::initializer_list<int> counts) {
+QString Alike(const QString& start, const std::vector<int>& counts) {
     QStringList fields{start};
     for (const int count : counts)
         fields << QString::number(count) << QString::number(count)
@@ -85,6 +86,30 @@ private slots:
         QCOMPARE(lines[6], Alike(u"erstes;aufsteigend;100;3"_s, {5148, 0, 199, 100}));
     }
 
+    // The worst row: the preset for "mitte" at 15, else the search's row for the seed, the
+    // same in every row of its line.
+    void worstCase() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"schlecht.csv"_s);
+        const Outcome outcome = Run({u"--versuch"_s, path, u"--pivot"_s, u"mitte,erstes"_s,
+                                     u"--art"_s, u"schlechtester"_s, u"--n"_s, u"15,6"_s,
+                                     u"--zeilen"_s, u"3"_s, u"--zufall"_s, u"7"_s});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+        const auto searched = [](trace::PivotRule rule, int n) {
+            const trace::RunCounts counts = experiment::SearchWorst(rule, n, 7).counts;
+            return std::vector<int>{counts.comparisons, counts.swaps, counts.calls, counts.deepest};
+        };
+        const QStringList lines = Lines(Contents(path));
+        QCOMPARE(lines.mid(1),
+                 (QStringList{
+                     Alike(u"mitte;schlechtester;15;3"_s, {144, 13, 29, 15}),
+                     Alike(u"mitte;schlechtester;6;3"_s, searched(trace::PivotRule::Middle, 6)),
+                     Alike(u"erstes;schlechtester;15;3"_s, searched(trace::PivotRule::First, 15)),
+                     Alike(u"erstes;schlechtester;6;3"_s, searched(trace::PivotRule::First, 6)),
+                 }));
+    }
+
     // Every rule on 1000 random rows of 15: medians whole or halves, means with a decimal
     // comma; the same seed writes the same table, and without one a seed is printed.
     void defaults() {
@@ -122,8 +147,13 @@ private slots:
         const QString rules = u"velmoraq: Die Pivot-Regeln nach --pivot sind mitte, erstes, "
                               u"letztes, median3 und zufall, durch Kommas getrennt, nicht „%1“."_s;
         const QString kinds = u"velmoraq: Die Arten der Zeilen nach --art sind zufall, "
-                              u"aufsteigend, absteigend, gleich, wenige und orgelpfeife, durch "
-                              u"Kommas getrennt, nicht „%1“."_s;
+                              u"aufsteigend, absteigend, gleich, wenige, orgelpfeife und "
+                              u"schlechtester, durch Kommas getrennt, nicht „%1“."_s;
+        const QString worstRules = u"velmoraq: Die Art „schlechtester“ gibt es nur für die "
+                                   u"Pivot-Regeln mitte, erstes, letztes und median3, nicht für "
+                                   u"„zufall“ (ohne --pivot gelten alle Regeln)."_s;
+        const QString worstSizes =
+            u"velmoraq: Die Art „schlechtester“ gibt es für n von 2 bis 15, nicht %1."_s;
         const QString sizes = u"velmoraq: Die Größen nach --n sind ganze Zahlen von 1 bis "
                               u"100000, durch Kommas getrennt, nicht „%1“."_s;
         const QString rows = u"velmoraq: Die Zahl der Zeilen nach --zeilen ist eine ganze Zahl "
@@ -146,8 +176,32 @@ private slots:
             << 0 << QString();
         QTest::newRow("a rule in capitals")
             << series + QStringList{u"--pivot"_s, u"mitte,Erstes"_s} << 2 << rules.arg(u"Erstes"_s);
-        QTest::newRow("the worst case") << series + QStringList{u"--art"_s, u"schlechtester"_s} << 2
-                                        << kinds.arg(u"schlechtester"_s);
+        QTest::newRow("a kind unknown")
+            << series + QStringList{u"--art"_s, u"zufall,schlechteste"_s} << 2
+            << kinds.arg(u"schlechteste"_s);
+        QTest::newRow("the worst case for a few numbers")
+            << series +
+                   QStringList{u"--art"_s, u"schlechtester"_s, u"--pivot"_s,  u"letztes,median3"_s,
+                               u"--n"_s,   u"2,5"_s,           u"--zeilen"_s, u"2"_s}
+            << 0 << QString();
+        QTest::newRow("the worst case for every rule")
+            << series + QStringList{u"--art"_s, u"schlechtester"_s} << 2 << worstRules;
+        QTest::newRow("the worst case for a random pivot")
+            << series + QStringList{u"--art"_s, u"aufsteigend,schlechtester"_s, u"--pivot"_s,
+                                    u"mitte,zufall"_s}
+            << 2 << worstRules;
+        QTest::newRow("the worst case beyond 15")
+            << series + QStringList{u"--art"_s,  u"schlechtester"_s, u"--pivot"_s,
+                                    u"erstes"_s, u"--n"_s,           u"15,16"_s}
+            << 2 << worstSizes.arg(16);
+        QTest::newRow("the worst case of one number")
+            << series + QStringList{u"--art"_s, u"schlechtester"_s, u"--pivot"_s,
+                                    u"mitte"_s, u"--n"_s,           u"1"_s}
+            << 2 << worstSizes.arg(1);
+        QTest::newRow("the worst case beyond 10000")
+            << series + QStringList{u"--art"_s,   u"schlechtester"_s, u"--pivot"_s,
+                                    u"median3"_s, u"--n"_s,           u"20000"_s}
+            << 2 << worstSizes.arg(20000);
         QTest::newRow("no number")
             << series + QStringList{u"--n"_s, u"0"_s} << 2 << sizes.arg(u"0"_s);
         QTest::newRow("too many numbers")
@@ -258,8 +312,9 @@ private slots:
     void usage() {
         const Outcome outcome = Run({u"--help"_s});
         QCOMPARE(outcome.exitCode, 0);
-        for (const QString& text : {u"velmoraq --versuch DATEI.csv"_s, u"--art ARTEN"_s,
-                                    u"--zeilen ZEILEN"_s, u"orgelpfeife"_s, u"höchstens 10000"_s})
+        for (const QString& text :
+             {u"velmoraq --versuch DATEI.csv"_s, u"--art ARTEN"_s, u"--zeilen ZEILEN"_s,
+              u"orgelpfeife"_s, u"höchstens 10000"_s, u"schlechtester"_s})
             QVERIFY2(outcome.out.contains(text), qPrintable(text));
     }
 };

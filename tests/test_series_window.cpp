@@ -8,6 +8,7 @@
 #include "support/PdfText.h"
 #include "support/TestWindow.h"
 
+#include "control/SortRun.h"
 #include "experiment/Series.h"
 #include "series/SeriesChart.h"
 #include "series/SeriesChoices.h"
@@ -19,6 +20,7 @@
 #include "series/SeriesWindow.h"
 #include "series/SizeText.h"
 #include "series/WireSeries.h"
+#include "series/WorstPanel.h"
 #include "sheet/SeriesTable.h"
 #include "ui/FileDialog.h"
 #include "ui/Presentation.h"
@@ -29,13 +31,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -432,6 +437,105 @@ private slots:
         QVERIFY2(w.messages[0].text.startsWith(u"„sieben“ ist keine Größe."_s),
                  qPrintable(w.messages[0].text));
         QVERIFY(!window.Running());
+    }
+
+    // The search finds, from the seed shown, the engine's worst row for the rule; the row and
+    // its counts are shown, and it can be taken over into the main window, not while a run
+    // goes on there.
+    void searchesTheWorstRowAndTakesItOver() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        series::SeriesWindow& window = Open(f);
+        window.Choices().Choose({{PivotRule::Middle}, {RowKind::Random}, {15}, 10, 21});
+        auto* rule = window.findChild<QComboBox*>(u"cboRegelSuche"_s);
+        rule->setCurrentIndex(int(PivotRule::First));
+        window.findChild<QPushButton*>(u"cmdSuchen"_s)->click();
+        QVERIFY(window.Worst().Searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Worst().Searching(), SeriesTimeout);
+        const experiment::WorstRow expected = experiment::SearchWorst(PivotRule::First, 15, 21);
+        QCOMPARE(window.Worst().Finding()->row.numbers, expected.numbers);
+        QCOMPARE(expected.counts.deepest, 15);
+        QVERIFY(expected.counts.comparisons >= 140);
+        const QString shown = window.findChild<QLabel*>(u"lblSchlechtesterFall"_s)->text();
+        QVERIFY2(shown.startsWith(u"Erstes Element, n = 15: "_s), qPrintable(shown));
+        QVERIFY2(shown.endsWith(u"%1 Vergleiche, %2 Tausche, %3 Aufrufe, Tiefe 15"_s
+                                    .arg(expected.counts.comparisons)
+                                    .arg(expected.counts.swaps)
+                                    .arg(expected.counts.calls)),
+                 qPrintable(shown));
+
+        auto* takeOver = window.findChild<QPushButton*>(u"cmdUebernehmen"_s);
+        QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
+        cmdSort_Click(f);
+        QVERIFY(f.run.Running);
+        QVERIFY(!takeOver->isEnabled());
+        QTest::mouseClick(f.chkStop[8].widget(), Qt::LeftButton);
+        QTest::mouseClick(f.cmdWeiter.widget(), Qt::LeftButton);
+        QTRY_VERIFY(!f.run.Running);
+        QVERIFY(takeOver->isEnabled());
+        takeOver->click();
+        QVERIFY(std::equal(expected.numbers.begin(), expected.numbers.end(), f.Daten.begin()));
+        QCOMPARE(f.run.NumbersSource, u"Schlechtester Fall für Erstes Element"_s);
+        QCOMPARE(f.lblElement[0].Caption(), QString::number(expected.numbers[0]));
+    }
+
+    // For "Zufällig" the window tells how the row's counts spread over the seeds' pivots.
+    void randomRuleShowsTheSpreadOverSeeds() {
+        TestWindow w;
+        series::SeriesWindow& window = Open(*w);
+        window.Choices().Choose({{PivotRule::Middle}, {RowKind::Random}, {15}, 10, 5});
+        window.findChild<QComboBox*>(u"cboRegelSuche"_s)->setCurrentIndex(int(PivotRule::Random));
+        window.findChild<QSpinBox*>(u"spnNSuche"_s)->setValue(9);
+        window.findChild<QPushButton*>(u"cmdSuchen"_s)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Worst().Searching(), SeriesTimeout);
+        const series::WorstFinding& finding = *window.Worst().Finding();
+        QCOMPARE(finding.row.numbers.size(), std::size_t{9});
+        QCOMPARE(*finding.overSeeds, experiment::SpreadOverSeeds(finding.row.numbers, 1000, 1));
+        const QString shown = window.findChild<QLabel*>(u"lblSchlechtesterFall"_s)->text();
+        QVERIFY2(shown.contains(u"Über 1.000 Saaten: Vergleiche %1 bis %2"_s
+                                    .arg(finding.overSeeds->comparisons.min)
+                                    .arg(finding.overSeeds->comparisons.max)),
+                 qPrintable(shown));
+        // Nine numbers do not fit the fifteen cells.
+        QVERIFY(!window.findChild<QPushButton*>(u"cmdUebernehmen"_s)->isEnabled());
+    }
+
+    // A search stopped early gives the best row found until then: n distinct numbers.
+    void searchStopsEarly() {
+        TestWindow w;
+        series::SeriesWindow& window = Open(*w);
+        window.findChild<QComboBox*>(u"cboRegelSuche"_s)
+            ->setCurrentIndex(int(PivotRule::MedianOfThree));
+        auto* search = window.findChild<QPushButton*>(u"cmdSuchen"_s);
+        search->click();
+        QCOMPARE(search->text(), u"Suche &frühzeitig beenden"_s);
+        search->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Worst().Searching(), SeriesTimeout);
+        QCOMPARE(search->text(), u"Schlechtesten &Fall suchen"_s);
+        std::vector<std::int32_t> numbers = window.Worst().Finding()->row.numbers;
+        std::sort(numbers.begin(), numbers.end());
+        std::vector<std::int32_t> distinct(15);
+        std::iota(distinct.begin(), distinct.end(), 1001);
+        QCOMPARE(numbers, distinct);
+    }
+
+    // The worst rows exist for n from 2 to 15 and the rules that draw no pivot.
+    void worstRowsOnlyWhereTheyExist() {
+        TestWindow w;
+        series::SeriesWindow& window = Open(*w);
+        window.Choices().Choose(
+            {{PivotRule::Middle, PivotRule::Random}, {RowKind::Worst}, {15}, 1, 1});
+        window.findChild<QPushButton*>(u"cmdStarten"_s)->click();
+        window.Choices().Choose({{PivotRule::Middle}, {RowKind::Worst}, {15, 20}, 1, 1});
+        window.findChild<QPushButton*>(u"cmdStarten"_s)->click();
+        QCOMPARE(w.messages.size(), std::size_t{2});
+        for (const TestWindow::Message& message : w.messages)
+            QCOMPARE(message.text, u"Den „schlechtesten Fall für die Regel“ gibt es nur für n "
+                                   u"von 2 bis 15 und nicht für die Pivot-Regel „Zufällig“."_s);
+        QVERIFY(!window.Running());
+        RunToTheEnd(window, {{PivotRule::Middle}, {RowKind::Worst}, {15}, 3, 1});
+        QCOMPARE(window.Table().Lines()[0].comparisons.max, 144);
+        QCOMPARE(window.Table().Lines()[0].depth.max, 15);
     }
 
     // Esc closes the window and stops its series; "Hoher Kontrast" and the zoom reach it.

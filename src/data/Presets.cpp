@@ -8,6 +8,10 @@
 #include "control/Review.h"
 #include "data/DataRow.h"
 #include "data/Shuffle.h"
+#include "experiment/WorstCase.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -23,12 +27,9 @@ void FillUnfavourable(frmVelmoraq& f) {
     UmTauschen(f.Daten[0], f.Daten[7]);
 }
 
-// In every call that partitions, the middle element is the largest or the smallest number of
-// its range: each partition leaves a part only one number shorter, the calls nest fifteen
-// deep, and the searches compare 144 times.
 void FillWorstCase(frmVelmoraq& f) {
-    f.Daten = {1013, 1010, 1011, 1005, 1007, 1002, 1001, 1015,
-               1008, 1009, 1004, 1003, 1012, 1006, 1014};
+    const std::vector<std::int32_t>& preset = experiment::MiddleWorstPreset();
+    std::copy(preset.begin(), preset.end(), f.Daten.begin());
 }
 
 void FillStartNumbers(frmVelmoraq& f) {
@@ -36,7 +37,8 @@ void FillStartNumbers(frmVelmoraq& f) {
 }
 
 // `name` is how the table of runs names the numbers.
-void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name) {
+void LoadPreset(frmVelmoraq& f, const std::function<void(frmVelmoraq&)>& fill,
+                const QString& name) {
     CloseTimeline(f);
     f.lblTest.SetCaption(QString());
     fill(f);
@@ -46,6 +48,13 @@ void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name)
 }
 
 } // namespace
+
+void LoadNumbers(frmVelmoraq& f, const std::vector<std::int32_t>& numbers, const QString& name) {
+    LoadPreset(
+        f,
+        [&numbers](frmVelmoraq& g) { std::copy(numbers.begin(), numbers.end(), g.Daten.begin()); },
+        name);
+}
 
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f) {
     LoadPreset(f, FillFavourable, QStringLiteral("Günstige Daten"));

@@ -3,7 +3,15 @@
 
 #pragma once
 
+#include <QString>
+#include <cstdint>
+#include <vector>
+
 class frmVelmoraq;
+
+// Loads `numbers` (one for every cell) as the window's numbers, as a preset does; the table
+// of runs names them `name`.
+void LoadNumbers(frmVelmoraq& f, const std::vector<std::int32_t>& numbers, const QString& name);
 
 // "&Günstige Daten": 1015 down to 1001.
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f);

@@ -10,6 +10,8 @@ namespace experiment {
 
 bool IsQuadratic(trace::PivotRule rule, RowKind kind) {
     using trace::PivotRule;
+    if (kind == RowKind::Worst)
+        return rule != PivotRule::Random;
     const bool sorted = kind == RowKind::Ascending || kind == RowKind::Descending;
     switch (rule) {
     case PivotRule::First:

@@ -15,7 +15,8 @@ constexpr int LargestQuadraticSize = 10000;
 // organ pipe): the pivot is the smallest or largest value of nearly every call, so every call
 // splits off a single number. That holds for "Erstes" and "Letztes" on sorted rows either way
 // round and for "Mitte" on "Orgelpfeife", whose middle is its largest value. Equal values stop
-// both searches, so "gleich" splits in halves like every other combination.
+// both searches, so "gleich" splits in halves like every other combination. The worst row of
+// a rule that draws no pivot is quadratic by its making.
 bool IsQuadratic(trace::PivotRule rule, RowKind kind);
 
 // About how many comparisons one row of n numbers costs the rule: n(n-1)/2 where it is

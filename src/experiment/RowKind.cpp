@@ -34,14 +34,15 @@ std::vector<std::int32_t> Shuffled(std::vector<std::int32_t> row, std::mt19937_6
 
 } // namespace
 
-const std::array<RowKindNames, 6>& RowKinds() {
-    static const std::array<RowKindNames, 6> kinds{{
+const std::array<RowKindNames, 7>& RowKinds() {
+    static const std::array<RowKindNames, 7> kinds{{
         {RowKind::Random, u"zufall"_s},
         {RowKind::Ascending, u"aufsteigend"_s},
         {RowKind::Descending, u"absteigend"_s},
         {RowKind::AllEqual, u"gleich"_s},
         {RowKind::FewValues, u"wenige"_s},
         {RowKind::OrganPipe, u"orgelpfeife"_s},
+        {RowKind::Worst, u"schlechtester"_s},
     }};
     return kinds;
 }
@@ -73,6 +74,7 @@ std::vector<std::int32_t> MakeRow(RowKind kind, int n, std::uint64_t seed, int i
     case RowKind::Random:
         return Shuffled(std::move(row), random);
     case RowKind::Ascending:
+    case RowKind::Worst:
         return row;
     case RowKind::Descending:
         std::reverse(row.begin(), row.end());

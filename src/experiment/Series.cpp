@@ -4,11 +4,13 @@
 #include "experiment/Series.h"
 
 #include "experiment/Cost.h"
+#include "experiment/WorstCase.h"
 #include "trace/Solve.h"
 
 #include <QList>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <functional>
 #include <numeric>
 
 namespace experiment {
@@ -22,6 +24,14 @@ std::vector<long long> Column(const std::vector<RowFigures>& figures,
     for (const RowFigures& row : figures)
         values.push_back(row.*count);
     return values;
+}
+
+// Row `index` of a line. The worst row is searched once and is every row of its line.
+std::function<std::vector<std::int32_t>(int)> LineRows(trace::PivotRule rule, RowKind kind, int n,
+                                                       std::uint64_t seed) {
+    if (kind == RowKind::Worst)
+        return [row = WorstRowOf(rule, n, static_cast<std::uint32_t>(seed))](int) { return row; };
+    return [kind, n, seed](int index) { return MakeRow(kind, n, seed, index); };
 }
 
 } // namespace
@@ -60,11 +70,12 @@ std::optional<SeriesLine> RunLine(trace::PivotRule rule, RowKind kind, int n, in
     QList<int> indexes(rows);
     std::iota(indexes.begin(), indexes.end(), 0);
     const double work = RowWork(rule, kind, n);
-    const auto measure = [rule, kind, n, seed, work, &control](int index) {
+    const auto rowOf = LineRows(rule, kind, n, seed);
+    const auto measure = [rule, seed, work, &rowOf, &control](int index) {
         if (control.cancelled.load())
             return RowFigures{};
         const auto pivotSeed = static_cast<std::uint32_t>(RowSeed(seed, index) >> 32);
-        const RowFigures figures = MeasureRow(MakeRow(kind, n, seed, index), rule, pivotSeed);
+        const RowFigures figures = MeasureRow(rowOf(index), rule, pivotSeed);
         control.workDone.fetch_add(work);
         return figures;
     };

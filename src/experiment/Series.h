@@ -75,7 +75,8 @@ SeriesLine Summarise(trace::PivotRule rule, RowKind kind, int n,
                      const std::vector<RowFigures>& figures);
 
 // Runs one line: row k is MakeRow(kind, n, seed, k), and "Zufällig" draws its pivots from that
-// row's own seed. The rows run on the threads of `pool`; each has its own engine, and the
+// row's own seed; for "schlechtester" every row is WorstRowOf(rule, n, seed), searched once
+// (so n is 15 at most). The rows run on the threads of `pool`; each has its own engine, and the
 // result does not depend on how many threads there are.
 SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::uint64_t seed,
                    QThreadPool* pool);

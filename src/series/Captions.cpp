@@ -23,9 +23,11 @@ QString KindCaption(experiment::RowKind kind) {
     case RowKind::FewValues:
         return u"wenige verschiedene Werte"_s;
     case RowKind::OrganPipe:
+        return u"Orgelpfeife"_s;
+    case RowKind::Worst:
         break;
     }
-    return u"Orgelpfeife"_s;
+    return u"schlechtester Fall für die Regel"_s;
 }
 
 QString RuleCaption(trace::PivotRule rule) {

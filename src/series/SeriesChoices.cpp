@@ -3,6 +3,7 @@
 
 #include "series/SeriesChoices.h"
 
+#include "experiment/WorstCase.h"
 #include "series/Captions.h"
 #include "series/SizeText.h"
 
@@ -41,6 +42,18 @@ QCheckBox* Check(const QString& caption, const QString& name, bool on, QGroupBox
     box->setChecked(on);
     group->layout()->addWidget(box);
     return box;
+}
+
+// The worst row is searched for the rules that draw no pivot, among rows of the main window.
+bool WorstRowsExist(const experiment::SeriesPlan& plan) {
+    const auto& kinds = plan.kinds;
+    if (std::find(kinds.begin(), kinds.end(), experiment::RowKind::Worst) == kinds.end())
+        return true;
+    const auto& rules = plan.rules;
+    return std::find(rules.begin(), rules.end(), trace::PivotRule::Random) == rules.end() &&
+           std::all_of(plan.sizes.begin(), plan.sizes.end(), [](int n) {
+               return n >= experiment::SmallestWorstSize && n <= experiment::LargestWorstSize;
+           });
 }
 
 } // namespace
@@ -103,7 +116,9 @@ SeriesChoices::SeriesChoices(QWidget* parent)
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
     seedRow->addWidget(newSeed);
-    form->addRow(u"Saa&t:"_s, seedRow);
+    auto* seedLabel = new QLabel(u"Saa&t:"_s, this);
+    seedLabel->setBuddy(seed_);
+    form->addRow(seedLabel, seedRow);
     layout->addLayout(form);
     connect(newSeed, &QPushButton::clicked, this, &SeriesChoices::NewSeed);
     NewSeed();
@@ -111,6 +126,12 @@ SeriesChoices::SeriesChoices(QWidget* parent)
 
 void SeriesChoices::NewSeed() {
     seed_->setText(QString::number(QRandomGenerator::global()->bounded(1, LargestNewSeed + 1)));
+}
+
+std::optional<std::uint64_t> SeriesChoices::Seed() const {
+    bool ok = false;
+    const std::uint64_t seed = seed_->text().toULongLong(&ok);
+    return ok ? std::optional(seed) : std::nullopt;
 }
 
 std::optional<experiment::SeriesPlan> SeriesChoices::Plan(QString& error) const {
@@ -134,8 +155,8 @@ std::optional<experiment::SeriesPlan> SeriesChoices::Plan(QString& error) const 
     plan.sizes.insert(plan.sizes.end(), typed->begin(), typed->end());
     std::sort(plan.sizes.begin(), plan.sizes.end());
     plan.sizes.erase(std::unique(plan.sizes.begin(), plan.sizes.end()), plan.sizes.end());
-    bool seedOk = false;
-    plan.seed = seed_->text().toULongLong(&seedOk);
+    const auto seed = Seed();
+    plan.seed = seed.value_or(0);
     plan.rowsPerSize = rows_->value();
     if (plan.rules.empty())
         error = u"Bitte mindestens eine Pivot-Regel wählen."_s;
@@ -143,8 +164,12 @@ std::optional<experiment::SeriesPlan> SeriesChoices::Plan(QString& error) const 
         error = u"Bitte mindestens eine Art der Zeilen wählen."_s;
     else if (plan.sizes.empty())
         error = u"Bitte mindestens eine Größe n wählen oder eingeben."_s;
-    else if (!seedOk)
+    else if (!seed)
         error = u"Die Saat ist eine ganze Zahl von 0 bis 18446744073709551615."_s;
+    else if (!WorstRowsExist(plan))
+        error = u"Den „schlechtesten Fall für die Regel“ gibt es nur für n von %1 bis %2 und "
+                u"nicht für die Pivot-Regel „Zufällig“."_s.arg(experiment::SmallestWorstSize)
+                    .arg(experiment::LargestWorstSize);
     if (!error.isEmpty())
         return std::nullopt;
     return plan;

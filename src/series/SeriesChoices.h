@@ -31,6 +31,8 @@ public:
     // Sets the choices (a test's or a lesson's plan), the sizes of the list checked, the others
     // typed.
     void Choose(const experiment::SeriesPlan& plan);
+    // The seed shown; nothing when it is no whole number from 0 to 2⁶⁴ − 1.
+    std::optional<std::uint64_t> Seed() const;
     // Draws a new seed and shows it.
     void NewSeed();
 

@@ -13,6 +13,7 @@
 #include "series/SeriesPrinting.h"
 #include "series/SeriesTableModel.h"
 #include "series/TableCopy.h"
+#include "series/WorstPanel.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Presentation.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -54,10 +57,12 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 
 SeriesWindow::SeriesWindow(QThreadPool* pool, QWidget* parent)
     : QWidget(parent, Qt::Window), pool_(pool), choices_(new SeriesChoices(this)),
-      model_(new SeriesTableModel(this)), job_(new SeriesJob(pool, this)),
-      chart_(new SeriesChart(this)), table_(new QTableView(this)), chartKind_(new QComboBox(this)),
+      worst_(new WorstPanel(pool, this)), model_(new SeriesTableModel(this)),
+      job_(new SeriesJob(pool, this)), chart_(new SeriesChart(this)), table_(new QTableView(this)),
+      chartKind_(new QComboBox(this)),
       logarithmic_(new QCheckBox(u"&Logarithmische Achsen"_s, this)),
-      progress_(new QProgressBar(this)), state_(new QLabel(this)) {
+      progress_(new QProgressBar(this)), state_(new QLabel(this)),
+      choicesScroller_(new QScrollArea(this)) {
     setObjectName(u"frmVersuchsreihe"_s);
     setWindowTitle(Title);
     setAutoFillBackground(true);
@@ -88,8 +93,18 @@ SeriesWindow::SeriesWindow(QThreadPool* pool, QWidget* parent)
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
 
+    // The choices scroll where the window is too low for them (a small screen, a large zoom).
+    auto* leftPart = new QWidget(this);
+    auto* left = new QVBoxLayout(leftPart);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(choices_, 1);
+    left->addWidget(worst_);
+    choicesScroller_->setWidget(leftPart);
+    choicesScroller_->setWidgetResizable(true);
+    choicesScroller_->setFrameShape(QFrame::NoFrame);
+    choicesScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* top = new QHBoxLayout;
-    top->addWidget(choices_);
+    top->addWidget(choicesScroller_);
     top->addWidget(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -110,6 +125,7 @@ SeriesWindow::SeriesWindow(QThreadPool* pool, QWidget* parent)
     connect(job_, &SeriesJob::Finished, this, &SeriesWindow::Ended);
     connect(chartKind_, &QComboBox::currentIndexChanged, this, &SeriesWindow::ShowChart);
     connect(logarithmic_, &QCheckBox::toggled, chart_, &SeriesChart::SetLogarithmic);
+    connect(worst_, &WorstPanel::SearchAsked, this, &SeriesWindow::SearchWorst);
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &SeriesWindow::PlaceSettled);
@@ -193,6 +209,17 @@ void SeriesWindow::Start() {
     EnableCommands();
 }
 
+// The search starts from the seed shown, so the same seed finds the same row.
+void SeriesWindow::SearchWorst() {
+    const auto seed = choices_->Seed();
+    if (!seed) {
+        ui::MsgBox(u"Die Saat ist eine ganze Zahl von 0 bis 18446744073709551615."_s,
+                   ui::MsgIcon::Stop, Title);
+        return;
+    }
+    worst_->Search(static_cast<std::uint32_t>(*seed));
+}
+
 void SeriesWindow::Cancel() {
     job_->Cancel();
 }
@@ -259,7 +286,7 @@ void SeriesWindow::ShowHighContrast(bool high) {
 
 QSize SeriesWindow::WantedSize() const {
     const QFontMetrics metrics(ui::ToQFont(Text));
-    return {110 * metrics.averageCharWidth(), 42 * metrics.lineSpacing()};
+    return {150 * metrics.averageCharWidth(), 48 * metrics.lineSpacing()};
 }
 
 void SeriesWindow::ApplyZoom() {
@@ -269,11 +296,14 @@ void SeriesWindow::ApplyZoom() {
     table_->verticalHeader()->setFont(font);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).lineSpacing() + 6);
     chart_->SetTextFont(font);
+    choicesScroller_->setMinimumWidth(choicesScroller_->widget()->minimumSizeHint().width() +
+                                      choicesScroller_->verticalScrollBar()->sizeHint().width());
 }
 
 // Closing ends a running series: nothing runs where it cannot be seen.
 void SeriesWindow::closeEvent(QCloseEvent* event) {
     job_->Cancel();
+    worst_->Cancel();
     QWidget::closeEvent(event);
     if (settle_.isActive())
         settle_.stop();

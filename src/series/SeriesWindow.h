@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QThreadPool;
 
@@ -23,6 +24,7 @@ class SeriesChart;
 class SeriesChoices;
 class SeriesJob;
 class SeriesTableModel;
+class WorstPanel;
 
 // The window "Versuchsreihe": pivot rules × kinds of rows × sizes, so many rows each, run off
 // the GUI thread on every core; the table of the counts, the chart of the mean comparisons
@@ -36,6 +38,7 @@ public:
 
     SeriesChoices& Choices() { return *choices_; }
     SeriesChart& Chart() { return *chart_; }
+    WorstPanel& Worst() { return *worst_; }
     const SeriesTableModel& Table() const { return *model_; }
     bool Running() const;
 
@@ -70,10 +73,12 @@ private:
     void ShowChart();
     void EnableCommands();
     void ApplyZoom();
+    void SearchWorst();
     QString PlanText() const;
 
     QThreadPool* const pool_;
     SeriesChoices* const choices_;
+    WorstPanel* const worst_;
     SeriesTableModel* const model_;
     SeriesJob* const job_;
     SeriesChart* const chart_;
@@ -82,6 +87,7 @@ private:
     QCheckBox* const logarithmic_;
     QProgressBar* const progress_;
     QLabel* const state_;
+    QScrollArea* const choicesScroller_;
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* saveTable_ = nullptr;

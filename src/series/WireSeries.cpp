@@ -4,7 +4,9 @@
 #include "series/WireSeries.h"
 
 #include "app/RememberedSettings.h"
+#include "data/Presets.h"
 #include "series/SeriesWindow.h"
+#include "series/WorstPanel.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -65,6 +67,17 @@ series::SeriesWindow& MakeWindow(frmVelmoraq& f) {
                      &series::SeriesWindow::ShowHighContrast);
     QObject::connect(window, &series::SeriesWindow::PlaceSettled, window,
                      [window] { RememberPlace(*window); });
+    series::WorstPanel& worst = window->Worst();
+    const auto followRun = [&f, &worst] {
+        worst.SetMainWindow(int(f.Daten.size()), !f.run.Running);
+    };
+    followRun();
+    QObject::connect(&f.run, &RunState::Started, &worst, followRun);
+    QObject::connect(&f.run, &RunState::Finished, &worst, followRun);
+    QObject::connect(&worst, &series::WorstPanel::TakeOver, &f,
+                     [&f](const std::vector<std::int32_t>& numbers, const QString& name) {
+                         TakeOverRow(f, numbers, name);
+                     });
     f.frmVersuchsreihe = window;
     return *window;
 }
@@ -80,6 +93,12 @@ MenuRows SeriesMenuRows() {
              .helpId = 180,
              .click = Handler(menUebenVersuchsreihe_Click),
              .separatorBefore = true}};
+}
+
+void TakeOverRow(frmVelmoraq& f, const std::vector<std::int32_t>& numbers, const QString& name) {
+    if (f.run.Running || numbers.size() != f.Daten.size())
+        return;
+    LoadNumbers(f, numbers, name);
 }
 
 void menUebenVersuchsreihe_Click(frmVelmoraq& f) {

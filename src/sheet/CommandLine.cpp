@@ -527,7 +527,12 @@ Versuchsreihe:
                             zufall (die Zahlen 1 bis n gemischt, die
                             Voreinstellung), aufsteigend, absteigend, gleich
                             (alle Zahlen gleich), wenige (nur die Werte 1 bis
-                            5) und orgelpfeife (erst steigend, dann fallend).
+                            5), orgelpfeife (erst steigend, dann fallend) und
+                            schlechtester (die Zeile mit den meisten
+                            Vergleichen, die die Suche für die Regel findet,
+                            für mitte bei n = 15 „Schlechtester Fall“; nur für
+                            mitte, erstes, letztes und median3 und n von 2
+                            bis 15).
   --n GRÖSSEN               mit --versuch die Zahl der Zahlen je Zeile, eine
                             Liste wie 15,100,1000 mit Größen von 1 bis 100000
                             (Voreinstellung 15). Wo eine Regel auf einer Art

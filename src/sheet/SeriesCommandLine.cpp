@@ -4,6 +4,7 @@
 #include "sheet/SeriesCommandLine.h"
 
 #include "experiment/Cost.h"
+#include "experiment/WorstCase.h"
 #include "sheet/OptionValues.h"
 #include "sheet/SeriesTable.h"
 #include "sheet/WriteFile.h"
@@ -110,6 +111,26 @@ std::optional<int> ReadRows(const std::optional<QString>& text, QString& error) 
     return rows;
 }
 
+// The worst row is searched for the rules that draw no pivot, among rows of the main window.
+QString WorstError(const experiment::SeriesPlan& plan) {
+    const auto& kinds = plan.kinds;
+    if (std::find(kinds.begin(), kinds.end(), experiment::RowKind::Worst) == kinds.end())
+        return {};
+    const QString worst = Quoted(experiment::NamesOf(experiment::RowKind::Worst).key);
+    const auto& rules = plan.rules;
+    if (std::find(rules.begin(), rules.end(), trace::PivotRule::Random) != rules.end())
+        return u"Die Art %1 gibt es nur für die Pivot-Regeln mitte, erstes, letztes und median3, "
+               u"nicht für %2 (ohne --pivot gelten alle Regeln)."_s.arg(
+                   worst, Quoted(trace::NamesOf(trace::PivotRule::Random).key));
+    for (const int n : plan.sizes)
+        if (n < experiment::SmallestWorstSize || n > experiment::LargestWorstSize)
+            return u"Die Art %1 gibt es für n von %2 bis %3, nicht %4."_s.arg(worst)
+                .arg(experiment::SmallestWorstSize)
+                .arg(experiment::LargestWorstSize)
+                .arg(n);
+    return {};
+}
+
 // A line whose every call splits off one number runs for hours at the largest sizes.
 QString QuadraticError(const experiment::SeriesPlan& plan) {
     const int largest = *std::max_element(plan.sizes.begin(), plan.sizes.end());
@@ -143,7 +164,9 @@ std::optional<experiment::SeriesPlan> ReadSeriesPlan(const SeriesArguments& give
     if (!rows)
         return std::nullopt;
     experiment::SeriesPlan plan{*rules, *kinds, *sizes, *rows, 0};
-    error = QuadraticError(plan);
+    error = WorstError(plan);
+    if (error.isEmpty())
+        error = QuadraticError(plan);
     if (!error.isEmpty())
         return std::nullopt;
     return plan;
