@@ -191,8 +191,7 @@ private slots:
         RunToTheEnd(window, SmallPlan);
         series::SeriesChart& chart = window.Chart();
         QCOMPARE(Lines(chart).size(), std::size_t(3 + 4));
-        const QStringList curves = {u"n·log₂n"_s, u"1,39·n·log₂n (Mittel von Quicksort)"_s,
-                                    u"n(n−1)/2 (jedes Paar)"_s, u"log₂(n!) (Untergrenze)"_s};
+        const QStringList curves = {u"n·log₂n"_s, u"1,39·n·log₂n"_s, u"n(n−1)/2"_s, u"log₂(n!)"_s};
         for (int k = 0; k < curves.size(); ++k) {
             QLineSeries* curve = LineNamed(chart, curves[k]);
             QVERIFY2(curve, qPrintable(curves[k]));

@@ -29,9 +29,9 @@ double Log2Factorial(double n) {
 const std::array<ReferenceCurve, 4>& ReferenceCurves() {
     static const std::array<ReferenceCurve, 4> curves{{
         {u"n·log₂n"_s, NLog2N},
-        {u"1,39·n·log₂n (Mittel von Quicksort)"_s, QuicksortMean},
-        {u"n(n−1)/2 (jedes Paar)"_s, EveryPair},
-        {u"log₂(n!) (Untergrenze)"_s, Log2Factorial},
+        {u"1,39·n·log₂n"_s, QuicksortMean},
+        {u"n(n−1)/2"_s, EveryPair},
+        {u"log₂(n!)"_s, Log2Factorial},
     }};
     return curves;
 }

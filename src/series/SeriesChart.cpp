@@ -46,7 +46,7 @@ SeriesChart::SeriesChart(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
     chart()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart()->setLocalizeNumbers(true);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart()->setBackgroundRoundness(0);
     Rebuild();

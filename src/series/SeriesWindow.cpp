@@ -90,8 +90,9 @@ SeriesWindow::SeriesWindow(QThreadPool* pool, QWidget* parent)
     chartLayout->addWidget(chart_, 1);
     right->addWidget(chartPart);
     right->addWidget(table_);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    right->setStretchFactor(0, 2);
+    right->setStretchFactor(1, 1);
+    right->setChildrenCollapsible(false);
 
     // The choices scroll where the window is too low for them (a small screen, a large zoom).
     auto* leftPart = new QWidget(this);
@@ -296,6 +297,10 @@ void SeriesWindow::ApplyZoom() {
     table_->verticalHeader()->setFont(font);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).lineSpacing() + 6);
     chart_->SetTextFont(font);
+    // Room for the axes' labels and titles and for the legend beside the plot.
+    const QFontMetrics metrics(font);
+    chart_->setMinimumSize(60 * metrics.averageCharWidth(), 24 * metrics.lineSpacing());
+    table_->setMinimumHeight(6 * table_->verticalHeader()->defaultSectionSize());
     choicesScroller_->setMinimumWidth(choicesScroller_->widget()->minimumSizeHint().width() +
                                       choicesScroller_->verticalScrollBar()->sizeHint().width());
 }
