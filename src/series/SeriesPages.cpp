@@ -41,11 +41,12 @@ public:
 
     // A line of texts, a frame round each cell, numbers right-aligned.
     void Paint(QPainter& painter, double top, const QStringList& texts, bool head) const {
+        const double height = head ? HeadHeight() : RowHeight();
         painter.setFont(Font(head));
         double left = 0;
         const double pad = units_.Mm(0.8);
         for (int column = 0; column < texts.size(); ++column) {
-            const QRectF cell(left, top, widths_[std::size_t(column)], RowHeight());
+            const QRectF cell(left, top, widths_[std::size_t(column)], height);
             if (head)
                 painter.fillRect(cell, QColor(0xEE, 0xEE, 0xEE));
             painter.setPen(QPen(Qt::gray, units_.Mm(0.15)));
