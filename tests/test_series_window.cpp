@@ -537,6 +537,21 @@ private slots:
         QCOMPARE(window.Table().Lines()[0].depth.max, 15);
     }
 
+    // F1 on any control of the window asks for the topic "Versuchsreihe".
+    void f1OpensTheWindowsTopic() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        series::SeriesWindow& window = Open(f);
+        QApplication::setActiveWindow(&window);
+        for (const char* name : {"tblReihe", "chkLogarithmisch", "cmdSuchen"}) {
+            f.cdlHelp.HelpContext = 0;
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_F1);
+            QCOMPARE(f.cdlHelp.HelpContext, 180);
+        }
+    }
+
     // Esc closes the window and stops its series; "Hoher Kontrast" and the zoom reach it.
     void escapeContrastAndZoom() {
         TestWindow w;
