@@ -5,6 +5,7 @@
 // shows exactly the lines the engine's series gives, as a table and as a chart with the
 // reference curves; it cancels keeping what is finished, asks before a long quadratic series,
 // and saves the table, the chart and the pages through the safe writer.
+#include "app/RememberedSettings.h"
 #include "support/PdfText.h"
 #include "support/TestWindow.h"
 
@@ -27,7 +28,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -535,6 +538,35 @@ private slots:
         RunToTheEnd(window, {{PivotRule::Middle}, {RowKind::Worst}, {15}, 3, 1});
         QCOMPARE(window.Table().Lines()[0].comparisons.max, 144);
         QCOMPARE(window.Table().Lines()[0].depth.max, 15);
+    }
+
+    // Ctrl+C in the table copies the selected cells with their column titles, tab-separated.
+    void copiesTheSelectedCells() {
+        TestWindow w;
+        series::SeriesWindow& window = Open(*w);
+        RunToTheEnd(window, {{PivotRule::First}, {RowKind::Ascending}, {5, 1000}, 2, 1});
+        QApplication::setActiveWindow(&window);
+        auto* table = window.findChild<QTableView*>(u"tblReihe"_s);
+        table->setFocus();
+        table->selectionModel()->select(
+            QItemSelection(table->model()->index(0, 1), table->model()->index(1, 2)),
+            QItemSelectionModel::Select);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"Art\tn\naufsteigend\t5\naufsteigend\t1.000\n"_s);
+    }
+
+    // Where the window was left is remembered when it comes to rest and when it is closed.
+    void remembersItsPlace() {
+        TestWindow w;
+        series::SeriesWindow& window = Open(*w);
+        window.move(123, 77);
+        window.resize(900, 700);
+        window.close();
+        QCOMPARE(remembered::SeriesLeft.Load(), 123);
+        QCOMPARE(remembered::SeriesTop.Load(), 77);
+        QCOMPARE(remembered::SeriesWidth.Load(), 900);
+        QCOMPARE(remembered::SeriesHeight.Load(), 700);
     }
 
     // F1 on any control of the window asks for the topic "Versuchsreihe".
