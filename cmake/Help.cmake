@@ -39,6 +39,7 @@ set(VELMORAQ_HELP_FILES
   struktogramm.svg
   testen.html
   ueben.html
+  versuchsreihe.html
   vbcode.html
   velmoraq.html
   velmoraq.qhp

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ make cmake qt6-base-dev qt6-base-private-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libqt6svg6 qt6-svg-dev
-    qt6-charts-dev libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
+    qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite fonts-liberation fonts-dejavu-core)
 # dpkg-shlibdeps finds the package's dependencies; CPack asks file which files are programs.
 package_packages=(dpkg-dev file)
 # The package tests validate the desktop metadata, run lintian, and read the window of the

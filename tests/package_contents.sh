@@ -50,7 +50,7 @@ grep -q '^-rwxr-xr-x .* \./usr/lib/velmoraq/velmoraq$' <<<"$listing" ||
 # Linked libraries, found by dpkg-shlibdeps, and what the program loads at run time.
 depends=$(dpkg-deb -f "$package" Depends | sed -E 's/ \([^)]*\)//g; s/, /\n/g')
 for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite \
-    libqt6svg6 fonts-liberation qt6-translations-l10n; do
+    libqt6svg6 libqt6charts6 fonts-liberation qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: ${depends//$'\n'/ }"
 done
 

@@ -255,6 +255,37 @@ private slots:
         QVERIFY(experiment::RunSeries(other, &four) != lines);
     }
 
+    // With a control the series hands each line over as it is finished, the same lines as
+    // without, and its work adds up to the plan's; cancelled, it hands over nothing more.
+    void seriesWithControl() {
+        const experiment::SeriesPlan plan{{PivotRule::Middle, PivotRule::First},
+                                          {RowKind::Random, RowKind::Ascending},
+                                          {10, 40},
+                                          50,
+                                          9};
+        QThreadPool* pool = QThreadPool::globalInstance();
+        experiment::SeriesControl control;
+        std::vector<SeriesLine> handed;
+        experiment::RunSeries(plan, pool, control,
+                              [&handed](const SeriesLine& line) { handed.push_back(line); });
+        QCOMPARE(handed, experiment::RunSeries(plan, pool));
+        // 50 rows each of 10·log₂10 and 40·log₂40 on random rows, of 45 and 780 on ascending
+        // ones for "Erstes".
+        const double work = 50 * (3 * 10 * std::log2(10.0) + 3 * 40 * std::log2(40.0) + 45 + 780);
+        QVERIFY(std::abs(experiment::SeriesWork(plan) - work) < 1e-6);
+        QVERIFY(std::abs(control.workDone.load() - work) < 1e-6);
+
+        experiment::SeriesControl cancelled;
+        cancelled.cancelled = true;
+        handed.clear();
+        experiment::RunSeries(plan, pool, cancelled,
+                              [&handed](const SeriesLine& line) { handed.push_back(line); });
+        QVERIFY(handed.empty());
+        QCOMPARE(cancelled.workDone.load(), 0.0);
+        QVERIFY(
+            !experiment::RunLine(PivotRule::Middle, RowKind::Random, 10, 5, 1, pool, cancelled));
+    }
+
     // The lines called quadratic are those whose comparisons grow fourfold when n doubles;
     // all others grow little more than twofold.
     void quadraticLines_data() {

@@ -48,6 +48,7 @@ private slots:
         QTest::newRow("Testen") << 92 << "Testen";
         QTest::newRow("Warum") << 1000 << "Warum Quicksort?";
         QTest::newRow("Autor") << 50 << "Autor";
+        QTest::newRow("Versuchsreihe") << 180 << "Versuchsreihe";
         QTest::newRow("unknown") << 4711 << "";
     }
     void topics() {
@@ -70,7 +71,7 @@ private slots:
 
         QCOMPARE(TitleOf(file, file.Contents()), QStringLiteral("Inhaltsverzeichnis"));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 29);
+        QCOMPARE(pages.size(), 30);
         QVERIFY(pages.contains(file.Contents()));
         for (const QUrl& page : pages)
             QVERIFY2(!TitleOf(file, page).isEmpty(), qPrintable(page.toString()));
@@ -196,7 +197,7 @@ private slots:
             QString error;
             QVERIFY2(file.Open(path, error), qPrintable(error));
             QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
-            QCOMPARE(file.Pages().size(), 29);
+            QCOMPARE(file.Pages().size(), 30);
             HelpSearch search;
             search.Index(file, file.Contents());
             QCOMPARE(search.Find(QStringLiteral("hoare")).size(), 1);

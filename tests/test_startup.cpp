@@ -384,6 +384,8 @@ private slots:
             u"    menUebenFragenArt_3 Halt von ‚&oben' check"_s,
             u"    menUebenFragenArt_4 &Wird getauscht? check"_s,
             u"    menUebenFragenArt_5 Be&reiche der Aufrufe check"_s,
+            u"  -"_s,
+            u"  menUebenVersuchsreihe Versuchs&reihe … [Ctrl+Shift+V] (180)"_s,
             u"menHilfe &?"_s,
             u"  menHilfeWhatThis &?"_s,
             u"  menHilfeHilfe Über Hilfe / Dokumentation"_s,

@@ -40,5 +40,10 @@ inline const ui::Setting<int> CallsLeft{"Aufrufe/Links", 0};
 inline const ui::Setting<int> CallsTop{"Aufrufe/Oben", 0};
 inline const ui::Setting<int> CallsWidth{"Aufrufe/Breite", 0};
 inline const ui::Setting<int> CallsHeight{"Aufrufe/Hoehe", 0};
+// Where the window "Versuchsreihe" stood; no width: nowhere yet.
+inline const ui::Setting<int> SeriesLeft{"Versuchsreihe/Links", 0};
+inline const ui::Setting<int> SeriesTop{"Versuchsreihe/Oben", 0};
+inline const ui::Setting<int> SeriesWidth{"Versuchsreihe/Breite", 0};
+inline const ui::Setting<int> SeriesHeight{"Versuchsreihe/Hoehe", 0};
 
 } // namespace remembered

@@ -17,6 +17,7 @@
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
 #include "practice/WirePractice.h"
+#include "series/WireSeries.h"
 #include "sheet/WireSheets.h"
 #include "ui/Colour.h"
 #include "ui/Presentation.h"
@@ -66,7 +67,7 @@ void frmVelmoraq::MakeMenus() {
     for (const auto& rows :
          {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), NumberCountMenuRows(),
           ViewMenuRows(), ListingMenuRows(), RunMenuRows(), CallsMenuRows(), DimMenuRows(),
-          PracticeMenuRows(), HelpMenuRows()})
+          PracticeMenuRows(), SeriesMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }

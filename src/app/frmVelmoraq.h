@@ -20,6 +20,9 @@ class CallsWindow;
 namespace practice {
 class Quiz;
 }
+namespace series {
+class SeriesWindow;
+}
 class SteeringBand;
 struct WindowRun;
 
@@ -145,6 +148,7 @@ public:
     ui::MenuItem menUebenVorhersagen;
     ui::MenuItem menUebenFragen;
     ui::ControlArray<ui::MenuItem> menUebenFragenArt{QStringLiteral("menUebenFragenArt")};
+    ui::MenuItem menUebenVersuchsreihe;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;
@@ -171,6 +175,8 @@ public:
     ui::Control fraSteuerung;
     // "Vorhersagen": asks the learner where the run decides; made with the steering band.
     practice::Quiz* quiz = nullptr;
+    // The window "Versuchsreihe", made when it is first opened.
+    series::SeriesWindow* frmVersuchsreihe = nullptr;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;

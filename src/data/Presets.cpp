@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,16 +46,20 @@ void FillWorstCase(frmVelmoraq& f) {
     std::copy(row.begin(), row.end(), f.Daten.begin());
 }
 
+// The row becomes as long as `numbers` and holds them.
+template <typename Numbers> void FillRow(frmVelmoraq& f, const Numbers& numbers) {
+    ApplyNumberCount(f, static_cast<int>(numbers.size()));
+    std::copy(numbers.begin(), numbers.end(), f.Daten.begin());
+}
+
 // The help's worked example ("Ein Beispiel mit sieben Zahlen").
 void FillHelpExample(frmVelmoraq& f) {
     constexpr std::array<std::int32_t, 7> Example = {6, 2, 9, 5, 1, 8, 3};
-    ApplyNumberCount(f, static_cast<int>(Example.size()));
-    std::copy(Example.begin(), Example.end(), f.Daten.begin());
+    FillRow(f, Example);
 }
 
 void FillStartNumbers(frmVelmoraq& f) {
-    ApplyNumberCount(f, static_cast<int>(f.run.StartNumbers.size()));
-    std::copy(f.run.StartNumbers.begin(), f.run.StartNumbers.end(), f.Daten.begin());
+    FillRow(f, f.run.StartNumbers);
 }
 
 // The presets that are built for any count, by the name the table of runs gives them.
@@ -71,7 +76,8 @@ const std::array<CountedPreset, 3>& CountedPresets() {
 }
 
 // `name` is how the table of runs names the numbers.
-void LoadPreset(frmVelmoraq& f, void (*fill)(frmVelmoraq&), const QString& name) {
+void LoadPreset(frmVelmoraq& f, const std::function<void(frmVelmoraq&)>& fill,
+                const QString& name) {
     CloseTimeline(f);
     f.lblTest.SetCaption(QString());
     fill(f);
@@ -97,6 +103,11 @@ void KeepFirstNumbers(frmVelmoraq& f, int before) {
 }
 
 } // namespace
+
+void LoadNumbers(frmVelmoraq& f, const std::vector<std::int32_t>& numbers, const QString& name) {
+    LoadPreset(
+        f, [&numbers](frmVelmoraq& g) { FillRow(g, numbers); }, name);
+}
 
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f) {
     LoadPreset(f, FillFavourable, CountedPresets()[0].name);

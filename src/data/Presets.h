@@ -3,7 +3,15 @@
 
 #pragma once
 
+#include <QString>
+#include <cstdint>
+#include <vector>
+
 class frmVelmoraq;
+
+// Loads `numbers` (5 to 15 of them) as the window's numbers, as a preset does; the table
+// of runs names them `name`.
+void LoadNumbers(frmVelmoraq& f, const std::vector<std::int32_t>& numbers, const QString& name);
 
 // "&Günstige Daten": the numbers 1001 to 1000 + n in descending order (1015 down to 1001).
 void menBearbeitenGuenstigeDaten_Click(frmVelmoraq& f);

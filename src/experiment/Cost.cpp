@@ -3,6 +3,9 @@
 
 #include "experiment/Cost.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace experiment {
 
 bool IsQuadratic(trace::PivotRule rule, RowKind kind) {
@@ -21,6 +24,13 @@ bool IsQuadratic(trace::PivotRule rule, RowKind kind) {
         break;
     }
     return false;
+}
+
+double RowWork(trace::PivotRule rule, RowKind kind, int n) {
+    const double size = n;
+    if (IsQuadratic(rule, kind))
+        return size * (size - 1) / 2;
+    return size * std::log2(std::max(size, 2.0));
 }
 
 } // namespace experiment

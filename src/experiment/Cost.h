@@ -19,4 +19,8 @@ constexpr int LargestQuadraticSize = 10000;
 // a rule that draws no pivot is quadratic by its making.
 bool IsQuadratic(trace::PivotRule rule, RowKind kind);
 
+// About how many comparisons one row of n numbers costs the rule: n(n-1)/2 where it is
+// quadratic, else n·log₂n. Progress and time estimates weigh the rows of a series by it.
+double RowWork(trace::PivotRule rule, RowKind kind, int n);
+
 } // namespace experiment

@@ -3,6 +3,7 @@
 
 #include "experiment/Series.h"
 
+#include "experiment/Cost.h"
 #include "experiment/WorstCase.h"
 #include "trace/Solve.h"
 
@@ -55,27 +56,60 @@ SeriesLine Summarise(trace::PivotRule rule, RowKind kind, int n,
             SpreadOf(Column(figures, &RowFigures::depth))};
 }
 
-SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::uint64_t seed,
-                   QThreadPool* pool) {
+double SeriesWork(const SeriesPlan& plan) {
+    double work = 0;
+    for (const trace::PivotRule rule : plan.rules)
+        for (const RowKind kind : plan.kinds)
+            for (const int n : plan.sizes)
+                work += RowWork(rule, kind, n) * plan.rowsPerSize;
+    return work;
+}
+
+std::optional<SeriesLine> RunLine(trace::PivotRule rule, RowKind kind, int n, int rows,
+                                  std::uint64_t seed, QThreadPool* pool, SeriesControl& control) {
     QList<int> indexes(rows);
     std::iota(indexes.begin(), indexes.end(), 0);
+    const double work = RowWork(rule, kind, n);
     const auto rowOf = LineRows(rule, kind, n, seed);
-    const auto measure = [rule, seed, &rowOf](int index) {
+    const auto measure = [rule, seed, work, &rowOf, &control](int index) {
+        if (control.cancelled.load())
+            return RowFigures{};
         const auto pivotSeed = static_cast<std::uint32_t>(RowSeed(seed, index) >> 32);
-        return MeasureRow(rowOf(index), rule, pivotSeed);
+        const RowFigures figures = MeasureRow(rowOf(index), rule, pivotSeed);
+        control.workDone.fetch_add(work);
+        return figures;
     };
     // The results come back in the order of the indexes, whichever thread ran them.
     const QList<RowFigures> figures =
         QtConcurrent::blockingMapped<QList<RowFigures>>(pool, indexes, measure);
+    if (control.cancelled.load())
+        return std::nullopt;
     return Summarise(rule, kind, n, std::vector<RowFigures>(figures.begin(), figures.end()));
+}
+
+SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::uint64_t seed,
+                   QThreadPool* pool) {
+    SeriesControl control;
+    return *RunLine(rule, kind, n, rows, seed, pool, control);
+}
+
+void RunSeries(const SeriesPlan& plan, QThreadPool* pool, SeriesControl& control,
+               const std::function<void(const SeriesLine&)>& finished) {
+    for (const trace::PivotRule rule : plan.rules)
+        for (const RowKind kind : plan.kinds)
+            for (const int n : plan.sizes) {
+                const auto line =
+                    RunLine(rule, kind, n, plan.rowsPerSize, plan.seed, pool, control);
+                if (!line)
+                    return;
+                finished(*line);
+            }
 }
 
 std::vector<SeriesLine> RunSeries(const SeriesPlan& plan, QThreadPool* pool) {
     std::vector<SeriesLine> lines;
-    for (const trace::PivotRule rule : plan.rules)
-        for (const RowKind kind : plan.kinds)
-            for (const int n : plan.sizes)
-                lines.push_back(RunLine(rule, kind, n, plan.rowsPerSize, plan.seed, pool));
+    SeriesControl control;
+    RunSeries(plan, pool, control, [&lines](const SeriesLine& line) { lines.push_back(line); });
     return lines;
 }
 

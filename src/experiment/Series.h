@@ -7,7 +7,10 @@
 #include "experiment/Statistics.h"
 #include "trace/PivotRule.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QThreadPool;
@@ -51,6 +54,18 @@ struct SeriesLine {
     bool operator==(const SeriesLine&) const = default;
 };
 
+// What a series running off the GUI thread shares with the thread that waits for it: the
+// work done so far (each row adds its RowWork) and a request to stop. Any thread may read and
+// write both.
+struct SeriesControl {
+    std::atomic<double> workDone{0};
+    std::atomic<bool> cancelled{false};
+};
+
+// The work of every row of the plan, RowWork summed: what SeriesControl::workDone reaches at
+// the end.
+double SeriesWork(const SeriesPlan& plan);
+
 // The engine's counts for one row, counting only.
 RowFigures MeasureRow(const std::vector<std::int32_t>& row, trace::PivotRule rule,
                       std::uint32_t pivotSeed);
@@ -65,6 +80,17 @@ SeriesLine Summarise(trace::PivotRule rule, RowKind kind, int n,
 // result does not depend on how many threads there are.
 SeriesLine RunLine(trace::PivotRule rule, RowKind kind, int n, int rows, std::uint64_t seed,
                    QThreadPool* pool);
+
+// RunLine, adding each row's work to `control` as it is measured. Once the control is cancelled
+// the rows still waiting are skipped and the line gives nothing; a line that finishes is the
+// same as RunLine's.
+std::optional<SeriesLine> RunLine(trace::PivotRule rule, RowKind kind, int n, int rows,
+                                  std::uint64_t seed, QThreadPool* pool, SeriesControl& control);
+
+// The lines of RunSeries in its order, each handed to `finished` as soon as it is complete.
+// A cancel stops the series after the lines finished so far, which were handed over.
+void RunSeries(const SeriesPlan& plan, QThreadPool* pool, SeriesControl& control,
+               const std::function<void(const SeriesLine&)>& finished);
 
 // Every line of the plan, rule by rule, within a rule kind by kind, within a kind size by size.
 std::vector<SeriesLine> RunSeries(const SeriesPlan& plan, QThreadPool* pool);

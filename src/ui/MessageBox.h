@@ -17,4 +17,12 @@ void MsgBox(const QString& text, MsgIcon icon, const QString& title);
 using MsgBoxHook = std::function<void(const QString& text, MsgIcon icon, const QString& title)>;
 void SetMsgBoxHook(MsgBoxHook hook);
 
+// A modal question with the buttons `yes` and `no`, `no` the default and Esc; true when `yes`
+// was chosen.
+bool Ask(const QString& text, const QString& title, const QString& yes, const QString& no);
+
+// Tests answer questions through this hook: it returns whether `yes` was chosen.
+using AskHook = std::function<bool(const QString& text, const QString& title)>;
+void SetAskHook(AskHook hook);
+
 } // namespace ui

@@ -18,6 +18,12 @@ TestWindow::TestWindow(const Prepare& prepare) {
         if (onMessage)
             onMessage(messages.back());
     });
+    ui::SetAskHook([this](const QString& text, const QString& title) {
+        messages.push_back({text, ui::MsgIcon::Information, title});
+        if (onMessage)
+            onMessage(messages.back());
+        return answerYes;
+    });
     ui::App::SetEndHook([this] { ++ends; });
     ui::SetSettingsFolder(SettingsFolder());
     if (prepare)
@@ -31,5 +37,6 @@ TestWindow::TestWindow(const Prepare& prepare) {
 TestWindow::~TestWindow() {
     window.reset();
     ui::SetMsgBoxHook({});
+    ui::SetAskHook({});
     ui::App::SetEndHook({});
 }

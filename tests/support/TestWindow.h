@@ -42,4 +42,7 @@ public:
     int ends = 0;
     // Runs while a message box is "open", before it is answered.
     std::function<void(const Message&)> onMessage;
+    // Questions asked (their texts are recorded with the messages, icon Information) and the
+    // answer each gets.
+    bool answerYes = false;
 };

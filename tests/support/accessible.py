@@ -5,6 +5,8 @@
   accessible.py menu APP MENU   the items of menu MENU of application APP, one a line,
                                 once the menu is open on the screen
   accessible.py text APP NAME   the text of the text box named NAME
+  accessible.py label APP NAME  what the label named NAME shows ("Zahl 1"), which the window
+                                gives as its description
   accessible.py extents APP NAME
                                 "x y width height" on the screen of the control named NAME,
                                 once it shows
@@ -64,6 +66,11 @@ def text_of(app, name):
     return None if box is None else Atspi.Text.get_text(box, 0, -1)
 
 
+def label_text(app, name):
+    label = find(app, "label", name)
+    return None if label is None else label.get_description()
+
+
 def find_named(node, name):
     if node.get_name() == name and shown(node):
         return node
@@ -99,8 +106,8 @@ def extents_of(app, name):
 
 def main():
     what, app_name, name = sys.argv[1:4]
-    read = {"menu": open_menu_items, "text": text_of, "extents": extents_of,
-            "starting": name_starting}[what]
+    read = {"menu": open_menu_items, "text": text_of, "label": label_text,
+            "extents": extents_of, "starting": name_starting}[what]
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
         app = application(app_name)
