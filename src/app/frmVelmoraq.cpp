@@ -13,6 +13,7 @@
 #include "control/WireControl.h"
 #include "control/WireTrace.h"
 #include "data/WireData.h"
+#include "exercise/WireExercise.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
 #include "practice/WirePractice.h"
@@ -62,9 +63,9 @@ void frmVelmoraq::Design() {
 
 // The menu bar in its order; each subsystem's table makes its items.
 void frmVelmoraq::MakeMenus() {
-    for (const auto& rows :
-         {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(), ListingMenuRows(),
-          RunMenuRows(), CallsMenuRows(), DimMenuRows(), PracticeMenuRows(), HelpMenuRows()})
+    for (const auto& rows : {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), ViewMenuRows(),
+                             ListingMenuRows(), RunMenuRows(), CallsMenuRows(), DimMenuRows(),
+                             PracticeMenuRows(), ExerciseMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }
@@ -82,6 +83,7 @@ void frmVelmoraq::Wire() {
     WireControl(*this);
     WireCalls(*this);
     WirePractice(*this);
+    WireExercise(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();
         ApplyOuterSize();

@@ -20,6 +20,9 @@ class CallsWindow;
 namespace practice {
 class Quiz;
 }
+namespace exercise {
+class SelfSort;
+}
 class SteeringBand;
 struct WindowRun;
 
@@ -141,6 +144,9 @@ public:
     ui::MenuItem menUebenVorhersagen;
     ui::MenuItem menUebenFragen;
     ui::ControlArray<ui::MenuItem> menUebenFragenArt{QStringLiteral("menUebenFragenArt")};
+    ui::MenuItem menUebenSelbstSortieren;
+    ui::MenuItem menUebenSofortPruefen;
+    ui::MenuItem menUebenAmEndePruefen;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;
@@ -167,6 +173,8 @@ public:
     ui::Control fraSteuerung;
     // "Vorhersagen": asks the learner where the run decides; made with the steering band.
     practice::Quiz* quiz = nullptr;
+    // "Selbst sortieren": the learner takes the run's steps; made with the steering band.
+    exercise::SelfSort* selfSort = nullptr;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;
