@@ -12,12 +12,15 @@
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "trace/Solve.h"
+#include "ui/FileDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -198,6 +201,20 @@ private slots:
         auto* runs = f.frmAufrufe->findChild<QTableWidget*>(u"tblLaeufe"_s);
         QCOMPARE(runs->item(runs->rowCount() - 1, 7)->text(),
                  u"40 von %1 richtig bis zum ersten Fehler"_s.arg(steps));
+
+        // The run protocol names the score above its table.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"protokoll.csv"_s);
+        ui::SetSaveFileHook([path](const QString&, const QString&) { return path; });
+        f.menDateiProtokollSpeichern.action()->trigger();
+        ui::SetSaveFileHook({});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString protocol = QString::fromUtf8(saved.readAll());
+        QVERIFY2(protocol.contains(
+                     u"Selbst sortiert: 40 von %1 richtig bis zum ersten Fehler"_s.arg(steps)),
+                 qPrintable(protocol.left(400)));
+        QVERIFY(protocol.contains(u"Erster Fehler: Zeigerschritte"_s));
     }
 
     // What "Am Ende prüfen" cannot carry out is refused at once and not counted.
