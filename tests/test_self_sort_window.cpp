@@ -9,11 +9,13 @@
 #include "control/SteeringBand.h"
 #include "exercise/ActionBar.h"
 #include "exercise/SelfSort.h"
+#include "support/AccessibilityBus.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "trace/Solve.h"
 #include "ui/FileDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -98,6 +100,13 @@ QStringList TimelineOf(const frmVelmoraq& f) {
     return lines;
 }
 
+QStringList Said;
+void RecordNames(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object())
+        Said.append(event->object()->objectName() + u'=' +
+                    event->accessibleInterface()->text(QAccessible::Name));
+}
+
 } // namespace
 
 class SelfSortWindowTest : public QObject {
@@ -174,6 +183,32 @@ private slots:
         Finish(f);
         QCOMPARE(f.run.selfSorted->Errors(), 1);
         QCOMPARE(f.run.selfSorted->errors[static_cast<std::size_t>(exercise::Kind::Pointer)], 1);
+    }
+
+    // Each question, each refusal (the same one twice too) and each score reaches a screen
+    // reader as news of its label.
+    void messagesAreAnnounced() {
+        TestWindow w;
+        frmVelmoraq& f = *w;
+        Said.clear();
+        ActivateAccessibility();
+        QAccessible::installUpdateHandler(RecordNames);
+        Start(f, false);
+        TakeOwnStep(f);
+        Key(f, Qt::Key_Right);
+        Key(f, Qt::Key_Right);
+        Key(f, Qt::Key_Return);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(
+            Said.count(u"lblSelbst=‚unten' auf Platz 1: 1015, Pivot 1008. Weiter oder bleibt?"_s),
+            1);
+        QCOMPARE(
+            Said.count(u"lblSelbst=‚unten' bleibt: 1015 ist nicht kleiner als das Pivot 1008."_s),
+            2);
+        QCOMPARE(Said.count(u"lblSelbstSortiert=Selbst sortiert: 1 Schritt, 2 Fehler"_s), 1);
+        QCOMPARE(
+            Said.count(u"lblSelbst=‚oben' auf Platz 15: 1001, Pivot 1008. Weiter oder bleibt?"_s),
+            1);
     }
 
     // "Am Ende prüfen": the same mistake is carried out; "Prüfen" scores the 40 steps before
