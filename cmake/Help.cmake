@@ -32,6 +32,7 @@ set(VELMORAQ_HELP_FILES
   neu.html
   pivot.html
   programmtext.html
+  selbst.html
   sortieren.html
   sprachen.html
   stopps.html

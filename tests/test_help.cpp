@@ -402,7 +402,7 @@ private slots:
         QString error;
         QVERIFY2(file.Open(BuiltHelpFile, error), qPrintable(error));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 30); // the contents and 29 topics; 50 serves both tables
+        QCOMPARE(pages.size(), 31); // the contents and 30 topics; 50 serves both tables
         QSet<QString> titles;
         for (const QUrl& page : pages) {
             const QByteArray html = file.Data(page);

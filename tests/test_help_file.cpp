@@ -71,7 +71,7 @@ private slots:
 
         QCOMPARE(TitleOf(file, file.Contents()), QStringLiteral("Inhaltsverzeichnis"));
         const QList<QUrl> pages = file.Pages();
-        QCOMPARE(pages.size(), 30);
+        QCOMPARE(pages.size(), 31);
         QVERIFY(pages.contains(file.Contents()));
         for (const QUrl& page : pages)
             QVERIFY2(!TitleOf(file, page).isEmpty(), qPrintable(page.toString()));
@@ -197,7 +197,7 @@ private slots:
             QString error;
             QVERIFY2(file.Open(path, error), qPrintable(error));
             QCOMPARE(TitleOf(file, file.Topic(92)), QStringLiteral("Testen"));
-            QCOMPARE(file.Pages().size(), 30);
+            QCOMPARE(file.Pages().size(), 31);
             HelpSearch search;
             search.Index(file, file.Contents());
             QCOMPARE(search.Find(QStringLiteral("hoare")).size(), 1);

@@ -517,7 +517,8 @@ private slots:
         for (const ui::MenuItem* menu : {&w->menUeben, &w->menUebenFragen}) {
             QStringList letters;
             for (const QAction* item : menu->action()->menu()->actions())
-                letters.append(QKeySequence::mnemonic(item->text()).toString());
+                if (!item->isSeparator())
+                    letters.append(QKeySequence::mnemonic(item->text()).toString());
             QVERIFY(!letters.contains(QString()));
             QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
         }

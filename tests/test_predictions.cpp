@@ -6,6 +6,7 @@
 // explains a wrong answer from the run's own values.
 #include "practice/Prediction.h"
 #include "support/Expected.h"
+#include "support/ShownStage.h"
 #include "trace/Engine.h"
 #include "trace/RunState.h"
 #include "ui/Pacer.h"
@@ -25,24 +26,6 @@ Q_DECLARE_METATYPE(Decision)
 Q_DECLARE_METATYPE(Answer)
 
 namespace {
-
-// A stage with fifteen cells, so the run keeps its texts.
-trace::Stage ShownStage(const Numbers& numbers) {
-    trace::Stage stage;
-    for (int i = 0; i < numbers.size(); ++i) {
-        trace::LabelView cell;
-        cell.left = 300 + 600 * i;
-        cell.width = 555;
-        stage.cells.push_back(cell);
-    }
-    for (trace::LabelView& tile : stage.tiles)
-        tile.width = 555;
-    const int labels = trace::ElementRowLabel::Count(static_cast<int>(numbers.size()));
-    for (int label = 0; label < labels; ++label)
-        stage.stacking.push_back(label);
-    stage.Daten.assign(numbers.begin(), numbers.end());
-    return stage;
-}
 
 // The number after "name = " in a value text such as "unten = 5 : 1012", as a 0-based place.
 std::int32_t PlaceIn(const QString& text, const QString& name) {
@@ -136,12 +119,7 @@ ShownRun RunShown(const Numbers& numbers, PivotRule rule, std::uint32_t seed) {
     ui::InstantPacer pacer;
     Witness witness(run);
     trace::Engine engine(run, &pacer, witness, rule, seed);
-    // An exchange rises by two steps, slides and sinks by two.
-    engine.geometry = {.ZeileOben = 600,
-                       .HubOben = 200,
-                       .SchrittHoch = -200,
-                       .SchrittRunter = 200,
-                       .SchrittRechts = 300};
+    engine.geometry = ShownGeometry;
     bool ended = false;
     trace::Launch(trace::SortAll(engine), [&ended] { ended = true; });
     Q_ASSERT(ended);

@@ -36,6 +36,8 @@ inline const std::array<ui::Setting<bool>, 6> QuestionKinds{{{"Ueben/FrageTiefe"
                                                              {"Ueben/FrageOben", true},
                                                              {"Ueben/FrageTausch", true},
                                                              {"Ueben/FrageBereiche", true}}};
+// "Selbst sortieren" checks each step at once unless "Am Ende prüfen" was chosen.
+inline const ui::Setting<bool> CheckAtEnd{"Ueben/AmEndePruefen", false};
 inline const ui::Setting<int> CallsLeft{"Aufrufe/Links", 0};
 inline const ui::Setting<int> CallsTop{"Aufrufe/Oben", 0};
 inline const ui::Setting<int> CallsWidth{"Aufrufe/Breite", 0};

@@ -14,6 +14,7 @@
 #include "control/WireTrace.h"
 #include "data/NumberCount.h"
 #include "data/WireData.h"
+#include "exercise/WireExercise.h"
 #include "help/WireHelp.h"
 #include "listing/LanguageMenu.h"
 #include "practice/WirePractice.h"
@@ -67,7 +68,7 @@ void frmVelmoraq::MakeMenus() {
     for (const auto& rows :
          {SheetMenuRows(), ShutdownMenuRows(), DataMenuRows(), NumberCountMenuRows(),
           ViewMenuRows(), ListingMenuRows(), RunMenuRows(), CallsMenuRows(), DimMenuRows(),
-          PracticeMenuRows(), SeriesMenuRows(), HelpMenuRows()})
+          PracticeMenuRows(), ExerciseMenuRows(), SeriesMenuRows(), HelpMenuRows()})
         MakeMenuItems(*this, rows);
     setFixedSize(ui::PixelsX(14970), ui::PixelsY(10215) + menuBar()->sizeHint().height());
 }
@@ -85,6 +86,7 @@ void frmVelmoraq::Wire() {
     WireControl(*this);
     WireCalls(*this);
     WirePractice(*this);
+    WireExercise(*this);
     connect(&ui::Presentation::Instance(), &ui::Presentation::ZoomChanged, this, [this] {
         ApplyMenuZoom();
         ApplyOuterSize();

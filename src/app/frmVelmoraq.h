@@ -23,6 +23,9 @@ class Quiz;
 namespace series {
 class SeriesWindow;
 }
+namespace exercise {
+class SelfSort;
+}
 class SteeringBand;
 struct WindowRun;
 
@@ -149,6 +152,9 @@ public:
     ui::MenuItem menUebenFragen;
     ui::ControlArray<ui::MenuItem> menUebenFragenArt{QStringLiteral("menUebenFragenArt")};
     ui::MenuItem menUebenVersuchsreihe;
+    ui::MenuItem menUebenSelbstSortieren;
+    ui::MenuItem menUebenSofortPruefen;
+    ui::MenuItem menUebenAmEndePruefen;
     ui::MenuItem menHilfe;
     ui::MenuItem menHilfeWhatThis;
     ui::MenuItem menHilfeHilfe;
@@ -177,6 +183,8 @@ public:
     practice::Quiz* quiz = nullptr;
     // The window "Versuchsreihe", made when it is first opened.
     series::SeriesWindow* frmVersuchsreihe = nullptr;
+    // "Selbst sortieren": the learner takes the run's steps; made with the steering band.
+    exercise::SelfSort* selfSort = nullptr;
 
     // The window's outer size in twips (frame, title and menu bar included).
     double Width() const;

@@ -44,17 +44,20 @@ const char* const CounterNames[] = {"lblVergleiche", "lblTausche", "lblAufrufe",
 constexpr int StartColumn = 5;
 // The learner's score, "23 von 27", in the runs with "Vorhersagen".
 constexpr int PredictionsColumn = 6;
+// The score of "Selbst sortieren", "41 Schritte, 3 Fehler", in the learner's own runs.
+constexpr int SelfSortedColumn = 7;
 
 QTableWidget* RunsTable(QWidget* parent) {
-    auto* table = new QTableWidget(0, 7, parent);
+    auto* table = new QTableWidget(0, 8, parent);
     table->setObjectName(u"tblLaeufe"_s);
     table->setAccessibleName(u"Bisherige Läufe"_s);
     table->setHorizontalHeaderLabels({u"Zahlen"_s, u"Vergleiche"_s, u"Tausche"_s, u"Aufrufe"_s,
-                                      u"Tiefe"_s, u"Startzahlen"_s, u"Vorhersagen"_s});
+                                      u"Tiefe"_s, u"Startzahlen"_s, u"Vorhersagen"_s,
+                                      u"Selbst sortiert"_s});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column <= PredictionsColumn; ++column)
+    for (int column = 1; column <= SelfSortedColumn; ++column)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     return table;
 }
@@ -90,7 +93,7 @@ void OfferCopy(QTableWidget& table) {
 CallsWindow::CallsWindow(RunState& run, QWidget* parent)
     : QWidget(parent, Qt::Window), run_(run), owner_(parent), tree_(new CallTreeView(this)),
       scroll_(TreeScroller(tree_, this)), side_(new QWidget(this)), predictions_(new QLabel(side_)),
-      summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
+      selfSorted_(new QLabel(side_)), summary_(new QLabel(side_)), runs_(RunsTable(side_)) {
     OfferCopy(*runs_);
     setObjectName(u"frmAufrufe"_s);
     setWindowTitle(u"Aufrufe"_s);
@@ -105,6 +108,10 @@ CallsWindow::CallsWindow(RunState& run, QWidget* parent)
     }
     predictions_->setObjectName(u"lblVorhersagenNachArt"_s);
     counters->addWidget(predictions_);
+    selfSorted_->setObjectName(u"lblSelbstNachArt"_s);
+    counters->addWidget(selfSorted_);
+    // Shown only for the learner's own run.
+    selfSorted_->hide();
     counters->addStretch(1);
     auto* runsTitle = new QLabel(u"Bisherige Läufe"_s, side_);
     runsTitle->setBuddy(runs_);
@@ -144,6 +151,7 @@ CallsWindow::CallsWindow(RunState& run, QWidget* parent)
     connect(&run_, &RunState::Shown, this, &CallsWindow::Refresh);
     connect(&run_, &RunState::Finished, this, &CallsWindow::RunFinished);
     connect(&run_, &RunState::Scored, this, &CallsWindow::Refresh);
+    connect(&run_, &RunState::Scored, this, &CallsWindow::ScoreLastRun);
     connect(tree_, &CallTreeView::CallClicked, this, &CallsWindow::CallClicked);
     summary_->setText(u"Noch kein Lauf beendet."_s);
     ShowHighContrast(false);
@@ -160,6 +168,7 @@ void CallsWindow::Refresh() {
     for (std::size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setText(texts[int(i)]);
     ShowPredictions();
+    ShowSelfSorted();
     if (calls.Current() >= 0)
         KeepInSight(*tree_->Nodes()[std::size_t(calls.Current())]);
 }
@@ -170,6 +179,22 @@ void CallsWindow::ShowPredictions() {
     if (run_.predictions)
         predictions_->setText(
             (QStringList{run_.predictions->Text()} + run_.predictions->ByKind()).join(u'\n'));
+}
+
+// "Selbst sortiert: 41 Schritte, 3 Fehler" and below it the kinds, "Zeigerschritte: …".
+void CallsWindow::ShowSelfSorted() {
+    selfSorted_->setVisible(run_.selfSorted.has_value());
+    if (run_.selfSorted)
+        selfSorted_->setText(
+            (QStringList{run_.selfSorted->Text()} + run_.selfSorted->ByKind()).join(u'\n'));
+}
+
+// "Prüfen" after the end of the learner's run scores its row in the table once more.
+void CallsWindow::ScoreLastRun() {
+    if (run_.Running || !run_.selfSorted || runs_->rowCount() == 0)
+        return;
+    runs_->setItem(runs_->rowCount() - 1, SelfSortedColumn,
+                   new QTableWidgetItem(run_.selfSorted->Short()));
 }
 
 // The current call stays in sight when the tree is larger than its place, with the depth
@@ -252,6 +277,8 @@ void CallsWindow::AddRun(const QString& source, const trace::RunCounts& counts) 
     runs_->setItem(row, StartColumn, new QTableWidgetItem(startNumbers_.join(u' ')));
     runs_->setItem(row, PredictionsColumn,
                    new QTableWidgetItem(run_.predictions ? run_.predictions->Short() : QString()));
+    runs_->setItem(row, SelfSortedColumn,
+                   new QTableWidgetItem(run_.selfSorted ? run_.selfSorted->Short() : QString()));
     for (int column = 1; column <= 4; ++column) {
         auto* item = new QTableWidgetItem(QString::number(values[column - 1]));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -66,6 +66,8 @@ private:
     void RunStarted();
     void RunFinished();
     void ShowPredictions();
+    void ShowSelfSorted();
+    void ScoreLastRun();
     void AddRun(const QString& source, const trace::RunCounts& counts);
     void KeepInSight(const QWidget& node);
     void ApplyZoom();
@@ -87,6 +89,7 @@ private:
     std::array<QLabel*, 5> counters_;
     // The learner's predictions by kind, while a run with "Vorhersagen" is shown.
     QLabel* const predictions_;
+    QLabel* const selfSorted_;
     QLabel* const summary_;
     QTableWidget* const runs_;
     // Tree beside the rest in a wide place, above it in a tall one.

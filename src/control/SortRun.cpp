@@ -6,6 +6,7 @@
 #include "app/StageView.h"
 #include "app/frmVelmoraq.h"
 #include "control/Review.h"
+#include "exercise/SelfSort.h"
 #include "practice/Quiz.h"
 #include "trace/ListingRows.h"
 #include "trace/Task.h"
@@ -65,6 +66,10 @@ void WindowRun::WindowHost::Deciding(trace::Decision what) {
     f_.quiz->Deciding(what);
 }
 
+void WindowRun::WindowHost::Choosing(trace::Choice& choice) {
+    f_.selfSort->Choosing(choice);
+}
+
 void cmdSort_Click(frmVelmoraq& f) {
     // The button is disabled during a run, but a press from code still arrives here.
     if (f.run.Running)
@@ -86,6 +91,7 @@ void cmdSort_Click(frmVelmoraq& f) {
     FollowRun(f);
     const auto numbers = RowNumbers(f);
     f.run.StartNumbers.assign(numbers.begin(), numbers.end());
+    f.selfSort->RunStarting();
     f.quiz->RunStarting();
     emit f.run.Started();
     trace::Launch(trace::SortAll(f.traced->engine), [&f] { RunEnded(f); });

@@ -19,6 +19,7 @@ struct WindowRun {
         bool& Halt() override;
         void Held() override;
         void Deciding(trace::Decision what) override;
+        void Choosing(trace::Choice& choice) override;
 
     private:
         frmVelmoraq& f_;

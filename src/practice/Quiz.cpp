@@ -72,7 +72,8 @@ Quiz::~Quiz() {
 void Quiz::RunStarting() {
     phase_ = Phase::None;
     question_.reset();
-    if (!f_.menUebenVorhersagen.Checked()) {
+    // The learner's own run asks nothing else.
+    if (!f_.menUebenVorhersagen.Checked() || f_.run.selfSorted) {
         predictions_.reset();
         f_.run.predictions.reset();
         bar_.HideScore();

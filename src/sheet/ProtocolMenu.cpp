@@ -25,6 +25,8 @@ sheet::RunProtocol ProtocolOf(const RunState& run) {
         run.StartNumbers, {}, trace::RuleDescription(calls.Rule(), calls.Seed()), {}};
     if (run.predictions)
         protocol.predictions = QStringList{run.predictions->Text()} + run.predictions->ByKind();
+    if (run.selfSorted)
+        protocol.predictions += QStringList{run.selfSorted->Text()} + run.selfSorted->ByKind();
     for (const trace::Snapshot& marking : run.Timeline) {
         const trace::RowView& row = marking.stage.rows[static_cast<std::size_t>(marking.marked)];
         protocol.lines.push_back({marking.marked, marking.code, row.Text(trace::Erg1Column),

@@ -28,8 +28,9 @@ struct RunProtocol {
     std::vector<ProtocolLine> lines;
     // The pivot rule when it is not "Mitte", in a line above the table; else empty.
     QString rule;
-    // The learner's score when "Vorhersagen" was on, "Vorhersagen: 23 von 27 richtig", and
-    // by kind; else empty.
+    // The learner's scores, each with its lines by kind: "Vorhersagen: 23 von 27 richtig"
+    // when "Vorhersagen" was on, "Selbst sortiert: 41 Schritte, 3 Fehler" for the learner's
+    // own run; else empty.
     QStringList predictions;
 };
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "trace/Choice.h"
 #include "trace/Decision.h"
 #include "trace/PivotRule.h"
 #include "trace/Stage.h"
@@ -34,6 +35,11 @@ public:
     // The run has come to where the listing decides `what` in the current call, before it
     // shows the outcome. A host that asks the learner sets Halt() until the answer is in.
     virtual void Deciding(Decision what) { (void)what; }
+    // The run has come to a branch of the listing. A host may set `choice.taken` to the
+    // outcome the run goes on with, now or, having set Halt(), before it releases the run; the
+    // run keeps its own outcome where the host leaves it, and wherever the taken one is not
+    // Possible().
+    virtual void Choosing(Choice& choice) { (void)choice; }
 };
 
 // A host with no stop boxes: the run never waits for the user.

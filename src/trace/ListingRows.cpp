@@ -66,6 +66,17 @@ Task WaitForAnswer(Engine& e) {
         co_await e.pacer->AtStop();
 }
 
+// An outcome the run cannot go on with is never taken.
+void KeepPossible(Choice& choice) {
+    if (!Possible(choice, choice.taken))
+        choice.taken = choice.own;
+}
+
+Task AwaitChoice(Engine& e, Choice& choice) {
+    co_await WaitForAnswer(e);
+    KeepPossible(choice);
+}
+
 } // namespace
 
 void Meldung(Engine& e, int z, const Text& t) {
@@ -106,6 +117,15 @@ Task Decide(Engine& e, Decision what) {
     if (!e.host.Halt())
         return {};
     return WaitForAnswer(e);
+}
+
+Task Choose(Engine& e, Choice& choice) {
+    choice.taken = choice.own;
+    e.host.Choosing(choice);
+    if (e.pacer != nullptr && e.host.Halt())
+        return AwaitChoice(e, choice);
+    KeepPossible(choice);
+    return {};
 }
 
 Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p) {

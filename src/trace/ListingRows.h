@@ -30,6 +30,10 @@ Task Markiere(Engine& e, int z, const Text& Erg1, const Text& Erg2);
 // it. A run that is not shown asks nothing.
 Task Decide(Engine& e, Decision what);
 
+// Lets the host take the branch `choice` in place of the run; the run waits while the host
+// holds it, then goes on with `choice.taken`. A run that is not shown asks too, and never waits.
+Task Choose(Engine& e, Choice& choice);
+
 // The prefix, the 1-based position, " : " and the value at that position.
 Text ZeigerWert(Engine& e, const Text& prefix, std::int32_t p);
 // Centres `erstes` horizontally over `zweites`, with whole-twip halves of both widths.

@@ -8,6 +8,8 @@
 #include "trace/Tausche.h"
 #include "ui/Colour.h"
 
+#include <algorithm>
+
 namespace trace {
 
 namespace {
@@ -30,6 +32,27 @@ struct Partition {
     std::int32_t unten = 0;
     std::int32_t oben = 0;
 };
+
+// The branch `branch` of the partition `p`, with the run's own outcome.
+Choice BranchOf(const Partition& p, Branch branch, std::int32_t own) {
+    return {.branch = branch,
+            .own = own,
+            .taken = own,
+            .min = p.min,
+            .max = p.max,
+            .pivot = p.pivot,
+            .unten = p.unten,
+            .oben = p.oben};
+}
+
+// A test of the listing whose outcome the host may take.
+Choice TestOf(const Partition& p, Branch branch, bool own) {
+    return BranchOf(p, branch, own ? 1 : 0);
+}
+
+bool On(const Choice& test) {
+    return test.taken != 0;
+}
 
 void ColourRange(Engine& e, std::int32_t min, std::int32_t max) {
     std::vector<LabelView>& cells = e.stage().cells;
@@ -79,7 +102,9 @@ Task Enter(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std:
 // Pivot by the rule, start of both searches.
 Task Start(Engine& e, Partition& p) {
     co_await Decide(e, Decision::Pivot);
-    const std::int32_t m = PivotPlace(e, p.min, p.max);
+    Choice place = BranchOf(p, Branch::Pivot, PivotPlace(e, p.min, p.max));
+    co_await Choose(e, place);
+    const std::int32_t m = place.taken;
     p.pivot = Daten(e, m);
     e.stage().calls.ChoosePivot(m, p.pivot);
     Meldung(e, 4, Text(NamesOf(e.rule).messageWord) + u" bei " + Decimal(m + 1));
@@ -98,9 +123,11 @@ Task Start(Engine& e, Partition& p) {
 // Rows 8 to 10: unten moves up to the first value not below the pivot.
 Task SearchUp(Engine& e, Partition& p) {
     co_await Decide(e, Decision::UntenStop);
+    Choice test = TestOf(p, Branch::Unten, Daten(e, p.unten) < p.pivot);
+    co_await Choose(e, test);
     const Text pivotText = u"pivot : " + Decimal(p.pivot);
     Text sign;
-    if (Daten(e, p.unten) < p.pivot) {
+    if (On(test)) {
         Meldung(e, 8, u"Suchen starten");
         sign = u" <";
     } else {
@@ -108,12 +135,14 @@ Task SearchUp(Engine& e, Partition& p) {
         sign = u" >=";
     }
     co_await Markiere(e, 8, ZeigerWert(e, u"unten = ", p.unten) + sign, pivotText);
-    while (Compared(e, Daten(e, p.unten) < p.pivot)) {
+    while (Compared(e, On(test))) {
         PointAt(e, 0, p.unten);
         Meldung(e, 8, u"weitersuchen!");
         Meldung(e, 9, u">> unten = " + Decimal(p.unten + 2));
         co_await Markiere(e, 9, ZeigerWert(e, u"unten = ", p.unten) + u" <", pivotText);
         p.unten += 1;
+        test = TestOf(p, Branch::Unten, Daten(e, p.unten) < p.pivot);
+        co_await Choose(e, test);
     }
     PointAt(e, 0, p.unten);
     Meldung(e, 10, u"Gefunden!");
@@ -128,8 +157,10 @@ Task SearchDown(Engine& e, Partition& p) {
     Meldung(e, 11, u" ");
     LoescheZeilen(e, 12, 13);
     co_await Decide(e, Decision::ObenStop);
+    Choice test = TestOf(p, Branch::Oben, Daten(e, p.oben) > p.pivot);
+    co_await Choose(e, test);
     Text sign;
-    if (Daten(e, p.oben) > p.pivot) {
+    if (On(test)) {
         Meldung(e, 11, u"Suchen starten");
         sign = u" >";
     } else {
@@ -137,12 +168,14 @@ Task SearchDown(Engine& e, Partition& p) {
         sign = u" <=";
     }
     co_await Markiere(e, 11, ZeigerWert(e, u"oben = ", p.oben) + sign, pivotText);
-    while (Compared(e, Daten(e, p.oben) > p.pivot)) {
+    while (Compared(e, On(test))) {
         PointAt(e, 1, p.oben);
         Meldung(e, 11, u"weitersuchen!");
         Meldung(e, 12, u">> oben = " + Decimal(p.oben));
         co_await Markiere(e, 12, ZeigerWert(e, u"oben = ", p.oben) + u" >", pivotText);
         p.oben -= 1;
+        test = TestOf(p, Branch::Oben, Daten(e, p.oben) > p.pivot);
+        co_await Choose(e, test);
     }
     PointAt(e, 1, p.oben);
     Meldung(e, 13, u"Gefunden!");
@@ -154,11 +187,18 @@ Task SearchDown(Engine& e, Partition& p) {
 Task SwapStep(Engine& e, Partition& p) {
     e.stage().calls.SearchesEnded(p.unten, p.oben);
     co_await Decide(e, Decision::Swap);
-    Meldung(e, 14, p.unten <= p.oben ? Text(u"Wahr!") : Text(u"Falsch!"));
+    Choice test =
+        TestOf(p, Branch::Swap, p.unten <= p.oben && Daten(e, p.unten) != Daten(e, p.oben));
+    co_await Choose(e, test);
+    const bool exchange = On(test);
+    // Rows 15 and 16 follow when the pointers have not crossed, or when the values are
+    // exchanged all the same.
+    const bool enters = exchange || p.unten <= p.oben;
+    Meldung(e, 14, enters ? Text(u"Wahr!") : Text(u"Falsch!"));
     co_await Markiere(e, 14, u"unten = " + Decimal(p.unten + 1), u"oben =" + Decimal(p.oben + 1));
-    if (p.unten > p.oben)
+    if (!enters)
         co_return;
-    const bool equal = Daten(e, p.unten) == Daten(e, p.oben);
+    const bool equal = !exchange;
     if (equal) {
         Meldung(e, 15, u"Tausch nicht nötig");
         CaptionPointers(e, u"Ok !", u"Ok !");
@@ -172,7 +212,7 @@ Task SwapStep(Engine& e, Partition& p) {
     PointAt(e, 0, p.unten);
     PointAt(e, 1, p.oben);
     if (!equal)
-        co_await Tausche(e, p.unten, p.oben);
+        co_await Tausche(e, std::min(p.unten, p.oben), std::max(p.unten, p.oben));
     p.unten += 1;
     p.oben -= 1;
     co_await Markiere(e, 16, u"unten = " + Decimal(p.unten + 1), u"oben = " + Decimal(p.oben + 1));
@@ -204,8 +244,13 @@ Task Body(Engine& e, std::int32_t min, std::int32_t max, std::int32_t art, std::
 
     Partition p{min, max};
     co_await Start(e, p);
-    while (p.unten <= p.oben)
+    // The first pass is certain: unten = min < max = oben.
+    Choice again = TestOf(p, Branch::PassEnd, true);
+    while (On(again)) {
         co_await Pass(e, p);
+        again = TestOf(p, Branch::PassEnd, p.unten <= p.oben);
+        co_await Choose(e, again);
+    }
     e.stage().calls.Partitioned(e.stage().Daten);
 
     Meldung(e, 18, u"Vorsortierung beendet!");

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "exercise/SelfScore.h"
 #include "practice/Score.h"
 #include "trace/Snapshot.h"
 #include "trace/Stage.h"
@@ -49,6 +50,8 @@ public:
     // The learner's predictions in the current or last run; none when "Vorhersagen" was off
     // for it. Answers never change the run: this is all that is kept of them.
     std::optional<practice::Score> predictions;
+    // The score of "Selbst sortieren" when the current or last run was the learner's own.
+    std::optional<exercise::SelfScore> selfSorted;
 
     // What the window shows: the marking from the timeline, else the present.
     const trace::Stage& ShownStage() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "trace/CallTree.h"
+#include "trace/Engine.h"
 #include "trace/PivotRule.h"
 
 #include <cstdint>
@@ -15,11 +16,14 @@ namespace trace {
 struct Solution {
     CallTree calls;
     std::vector<std::int32_t> sorted;
+    std::int32_t TauschZahl = 0;
 };
 
 // Runs the traced Quicksort over `numbers` to its end at once, with no window, no texts and no
 // pauses: the same steps as a run on the screen.
 Solution Solve(std::vector<std::int32_t> numbers, PivotRule rule, std::uint32_t seed,
                CallTree::Keep keep = CallTree::Keep::Calls);
+// The same with `host` taking the run's branches (it must never hold the run).
+Solution Solve(std::vector<std::int32_t> numbers, PivotRule rule, std::uint32_t seed, Host& host);
 
 } // namespace trace

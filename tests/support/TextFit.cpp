@@ -39,7 +39,9 @@ QStringList TextsThatDoNotFit(frmVelmoraq& f) {
         for (const QString& text : texts)
             Check(misfits, box->widget(), text, 4);
     Check(misfits, f.lblElement[0].widget(), QStringLiteral("-9999"), 4);
+    // A hidden button is laid out only when it shows, such as the buttons of a bar in the band.
     for (auto* button : f.findChildren<QPushButton*>())
-        Check(misfits, button, button->text().remove(QLatin1Char('&')), 8);
+        if (button->isVisibleTo(&f))
+            Check(misfits, button, button->text().remove(QLatin1Char('&')), 8);
     return misfits;
 }
