@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # "Selbst sortieren" in the real program under Xvfb, with real keys only: the favourable
 # preset, "&Üben" → "&Selbst sortieren"; the pivot is chosen with the arrow keys and Enter, and
-# the first pass is carried out by keys (Enter keeps a pointer, T exchanges, W goes on); one
+# the first pass is carried out by keys (Enter keeps a pointer, T exchanges, W goes on); Right
+# pressed while the program plays up to the next choice is swallowed; one
 # wrong key (Right: "unten weiter" where 1015 stops "unten") is refused with its reason and
 # counted; Esc ends the program with exit code 0. What the window says is read through its
 # accessibility tree (AT-SPI).
@@ -53,7 +54,15 @@ wait_until 20 shows_label "Welcher Platz von 1 bis 15 wird das Pivot? Auswahl: P
 xdotool key Right Right Right Right Right Right Right
 wait_until 5 shows_label "Welcher Platz von 1 bis 15 wird das Pivot? Auswahl: Platz 8" ||
     fail "Right did not move the selection to place 8"
-xdotool key Return
+# At a slower tempo Right pressed at once after Enter comes while the program still plays the
+# rows up to the next choice: it is swallowed, so the run neither pauses nor answers ahead.
+xdotool key ctrl+3
+xdotool key Return Right
+wait_until 20 shows_label "‚unten' auf Platz 1: 1015, Pivot 1008. Weiter oder bleibt?" ||
+    fail "Right pressed early held the run"
+shows_label "Selbst sortiert: 1 Schritt, 0 Fehler" ||
+    fail "Right pressed early counted: $(label_starting "Selbst sortiert")"
+xdotool key ctrl+5
 
 # "unten" stands on the 1015, which is not below the pivot: Right ("unten weiter") is wrong.
 answer "‚unten' auf Platz 1: 1015, Pivot 1008. Weiter oder bleibt?" Right

@@ -295,7 +295,9 @@ bool SelfSort::OnScreen() const {
 bool SelfSort::Takes(int key) const {
     if (IsLetterOfBar(key))
         return true;
-    if (choice_ == nullptr)
+    // While the program plays the steps up to the next choice, an action key pressed early is
+    // swallowed: it would otherwise pause the run as "Nächster Schritt" does.
+    if (choice_ == nullptr && (finished_ || solved_))
         return false;
     switch (key) {
     case Qt::Key_Left:
