@@ -11,7 +11,6 @@
 #include "practice/CellMarks.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -38,8 +37,7 @@ bool IsLetterOfBar(int key) {
 } // namespace
 
 SelfSort::SelfSort(frmVelmoraq& f, ActionBar& bar, practice::CellMarks& marks)
-    : QObject(&f), f_(f), bar_(bar), marks_(marks) {
-    qApp->installEventFilter(this);
+    : LearnerInput(f, marks), f_(f), bar_(bar), marks_(marks) {
     connect(bar.take, &QPushButton::clicked, this, &SelfSort::Confirm);
     for (std::size_t i = 0; i < ActionKeys.size(); ++i)
         connect(bar.actions[i], &QPushButton::clicked, this,
@@ -60,9 +58,7 @@ SelfSort::SelfSort(frmVelmoraq& f, ActionBar& bar, practice::CellMarks& marks)
     });
 }
 
-SelfSort::~SelfSort() {
-    qApp->removeEventFilter(this);
-}
+SelfSort::~SelfSort() = default;
 
 void SelfSort::Begin(Checking checking) {
     begun_ = checking;
@@ -316,7 +312,7 @@ bool SelfSort::Takes(int key) const {
     }
 }
 
-void SelfSort::Press(int key) {
+void SelfSort::Press(QObject*, int key, const QString&) {
     switch (key) {
     case Qt::Key_P:
         return Check();
@@ -341,31 +337,6 @@ void SelfSort::Press(int key) {
     }
     if (const ActionKey* step = StepOfKey(choice_->branch, key))
         Act(step->outcome);
-}
-
-// The keys of the exercise win over the menu's keys and the focused control while it is on
-// the screen; a click on a cell chooses the pivot there.
-bool SelfSort::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && OnScreen()) {
-        const int place = marks_.PlaceOf(watched);
-        if (place >= 0)
-            Choose(place);
-        return false;
-    }
-    const bool shortcut = event->type() == QEvent::ShortcutOverride;
-    if ((!shortcut && event->type() != QEvent::KeyPress) || !watched->isWidgetType() || !OnScreen())
-        return false;
-    if (static_cast<QWidget*>(watched)->window() != &f_)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !Takes(key->key()))
-        return false;
-    if (shortcut) {
-        key->accept();
-        return true;
-    }
-    Press(key->key());
-    return true;
 }
 
 } // namespace exercise

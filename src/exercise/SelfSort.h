@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercise/Exercise.h"
+#include "practice/LearnerInput.h"
 
 #include <QObject>
 #include <optional>
@@ -25,7 +26,7 @@ class ActionBar;
 //
 // While a step waits, Left/Right, Home/End, Enter, digits and the letters of the bar (T, N,
 // W, F, P, L, Z) belong to the exercise; every other key keeps its meaning.
-class SelfSort : public QObject {
+class SelfSort : public practice::LearnerInput {
     Q_OBJECT
 
 public:
@@ -65,7 +66,10 @@ public:
     void Follow();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool OnScreen() const override;
+    bool Takes(int key) const override;
+    void Press(QObject* watched, int key, const QString& text) override;
+    void Click(int place) override { Choose(place); }
 
 private:
     void Started();
@@ -74,9 +78,6 @@ private:
     void Show();
     void Scored();
     QString SeedText() const;
-    bool OnScreen() const;
-    bool Takes(int key) const;
-    void Press(int key);
 
     frmVelmoraq& f_;
     ActionBar& bar_;

@@ -55,8 +55,7 @@ QuestionBar::Controls ControlsFor(Decision what) {
 } // namespace
 
 Quiz::Quiz(frmVelmoraq& f, QuestionBar& bar, CellMarks& marks)
-    : QObject(&f), f_(f), bar_(bar), marks_(marks) {
-    qApp->installEventFilter(this);
+    : LearnerInput(f, marks), f_(f), bar_(bar), marks_(marks) {
     connect(bar.yes, &QPushButton::clicked, this, [this] { Say(true); });
     connect(bar.no, &QPushButton::clicked, this, [this] { Say(false); });
     connect(bar.answer, &QPushButton::clicked, this, &Quiz::Confirm);
@@ -65,9 +64,7 @@ Quiz::Quiz(frmVelmoraq& f, QuestionBar& bar, CellMarks& marks)
     connect(bar.goOn, &QPushButton::clicked, this, &Quiz::GoOn);
 }
 
-Quiz::~Quiz() {
-    qApp->removeEventFilter(this);
-}
+Quiz::~Quiz() = default;
 
 void Quiz::RunStarting() {
     phase_ = Phase::None;
@@ -337,13 +334,11 @@ QString Quiz::ChoiceText() const {
                                                  Places(first_, selected_));
 }
 
-bool Quiz::Active() const {
+bool Quiz::OnScreen() const {
     return Waiting() && !Reviewing(f_) && !QApplication::activePopupWidget();
 }
 
-bool Quiz::Takes(int key, Qt::KeyboardModifiers modifiers) const {
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
+bool Quiz::Takes(int key) const {
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -392,34 +387,9 @@ void Quiz::Press(QObject* watched, int key, const QString& text) {
         bar_.depth->insert(text);
 }
 
-// The keys of a question win over the menu's keys and the focused control while it waits;
-// the box of the depth types its digits itself.
-bool Quiz::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && Active()) {
-        const int place = marks_.PlaceOf(watched);
-        if (place >= 0)
-            Choose(place);
-        return false;
-    }
-    const bool shortcut = event->type() == QEvent::ShortcutOverride;
-    if ((!shortcut && event->type() != QEvent::KeyPress) || !watched->isWidgetType() || !Active())
-        return false;
-    if (static_cast<QWidget*>(watched)->window() != &f_)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!Takes(key->key(), key->modifiers()))
-        return false;
-    const bool typing =
-        watched == bar_.depth &&
-        (key->key() == Qt::Key_Backspace || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9));
-    if (shortcut) {
-        key->accept();
-        return typing ? false : true;
-    }
-    if (typing)
-        return false;
-    Press(watched, key->key(), key->text());
-    return true;
+bool Quiz::TypedBy(QObject* watched, int key) const {
+    return watched == bar_.depth &&
+           (key == Qt::Key_Backspace || (key >= Qt::Key_0 && key <= Qt::Key_9));
 }
 
 } // namespace practice

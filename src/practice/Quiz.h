@@ -4,6 +4,7 @@
 #pragma once
 
 #include "practice/CellMarks.h"
+#include "practice/LearnerInput.h"
 #include "practice/Prediction.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ class QuestionBar;
 // While a question waits, Left/Right and Home/End move the selection over the cells, Enter
 // confirms, J and N answer yes and no, L leaves a range empty, digits give the depth; every
 // other key keeps its meaning.
-class Quiz : public QObject {
+class Quiz : public LearnerInput {
     Q_OBJECT
 
 public:
@@ -65,7 +66,12 @@ public:
     void Follow();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool OnScreen() const override;
+    bool Takes(int key) const override;
+    void Press(QObject* watched, int key, const QString& text) override;
+    void Click(int place) override { Choose(place); }
+    // The box of the depth types its digits itself.
+    bool TypedBy(QObject* watched, int key) const override;
 
 private:
     enum class Phase { None, Asking, Told };
@@ -74,9 +80,6 @@ private:
     enum RangeStep { LowerFirst, LowerLast, UpperFirst, UpperLast, RangesDone };
 
     bool Chosen(trace::Decision what) const;
-    bool Active() const;
-    bool Takes(int key, Qt::KeyboardModifiers modifiers) const;
-    void Press(QObject* watched, int key, const QString& text);
     // The places the selection moves over now.
     std::pair<int, int> Span() const;
     int StartPlace() const;
