@@ -4,6 +4,7 @@
 #include "exercise/ActionBar.h"
 
 #include "control/SteeringBand.h"
+#include "practice/BandParts.h"
 #include "practice/QuestionBar.h"
 
 #include <QHBoxLayout>
@@ -20,44 +21,29 @@ namespace {
 // The help topic "Selbst sortieren", for F1 and What's-This.
 constexpr int HelpTopic = 170;
 
-QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    return button;
-}
-
-QLabel* Label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(8, 0, 0, 0);
-    return label;
-}
-
 } // namespace
 
 ActionBar::ActionBar(SteeringBand& band)
-    : QWidget(band.pages), text(Label(u"lblSelbst"_s, this)),
-      take(Button(u"cmdPivotNehmen"_s, u"Pivot nehmen (Eingabe)"_s, this)), actions{},
-      check(Button(u"cmdPruefen"_s, u"Prüfen (P)"_s, this)),
-      solution(Button(u"cmdLoesungZeigen"_s, u"Lösung zeigen (L)"_s, this)),
-      newNumbers(Button(u"cmdNeueZahlen"_s, u"Neue Zahlen (Z)"_s, this)),
-      score(Label(u"lblSelbstSortiert"_s, band.rightEnd)),
-      seed(Label(u"lblStartwert"_s, band.rightEnd)), band_(band) {
+    : QWidget(band.pages), text(practice::BandLabel(u"lblSelbst"_s, this)),
+      take(practice::BandButton(u"cmdPivotNehmen"_s, u"Pivot nehmen (Eingabe)"_s, {}, this)),
+      actions{}, check(practice::BandButton(u"cmdPruefen"_s, u"Prüfen (P)"_s, {}, this)),
+      solution(practice::BandButton(u"cmdLoesungZeigen"_s, u"Lösung zeigen (L)"_s, {}, this)),
+      newNumbers(practice::BandButton(u"cmdNeueZahlen"_s, u"Neue Zahlen (Z)"_s, {}, this)),
+      score(practice::BandLabel(u"lblSelbstSortiert"_s, band.rightEnd)),
+      seed(practice::BandLabel(u"lblStartwert"_s, band.rightEnd)), band_(band) {
     setObjectName(u"fraSelbst"_s);
     setAccessibleName(u"Selbst sortieren"_s);
     QFont bold;
     bold.setBold(true);
     text->setFont(bold);
-    text->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* right : {score, seed})
+        right->setContentsMargins(8, 0, 0, 0);
     text->setWordWrap(true);
     // A long explanation wraps and never widens the window.
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (std::size_t i = 0; i < ActionKeys.size(); ++i)
-        actions[i] = Button(QString::fromUtf8(ActionKeys[i].name),
-                            QString::fromUtf8(ActionKeys[i].caption), this);
+        actions[i] = practice::BandButton(QString::fromUtf8(ActionKeys[i].name),
+                                          QString::fromUtf8(ActionKeys[i].caption), {}, this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

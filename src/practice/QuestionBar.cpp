@@ -4,6 +4,7 @@
 #include "practice/QuestionBar.h"
 
 #include "control/SteeringBand.h"
+#include "practice/BandParts.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -23,38 +24,21 @@ namespace {
 // The help topic on "Üben", for F1 and What's-This.
 constexpr int HelpTopic = 160;
 
-QPushButton* Button(const QString& name, const QString& caption, const QString& tip,
-                    QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    return button;
-}
-
-QLabel* Label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 QuestionBar::QuestionBar(SteeringBand& band)
-    : QWidget(band.pages), question(Label(u"lblFrage"_s, this)),
-      choice(Label(u"lblAuswahl"_s, this)),
-      yes(Button(u"cmdJa"_s, u"Ja"_s, u"Ja, es wird getauscht (Taste J)"_s, this)),
-      no(Button(u"cmdNein"_s, u"Nein"_s, u"Nein, es wird nicht getauscht (Taste N)"_s, this)),
+    : QWidget(band.pages), question(BandLabel(u"lblFrage"_s, this)),
+      choice(BandLabel(u"lblAuswahl"_s, this)),
+      yes(BandButton(u"cmdJa"_s, u"Ja"_s, u"Ja, es wird getauscht (Taste J)"_s, this)),
+      no(BandButton(u"cmdNein"_s, u"Nein"_s, u"Nein, es wird nicht getauscht (Taste N)"_s, this)),
       depth(new QLineEdit(this)),
-      answer(Button(u"cmdAntworten"_s, u"OK"_s, u"Antwort geben (Eingabetaste)"_s, this)),
-      empty(Button(u"cmdLeer"_s, u"leer"_s, u"Dieser Aufruf bearbeitet keinen Platz (Taste L)"_s,
-                   this)),
-      goOn(
-          Button(u"cmdFrageWeiter"_s, u"Weiter"_s, u"Der Lauf geht weiter (Eingabetaste)"_s, this)),
-      verdict(Label(u"lblUrteil"_s, band.rightEnd)),
-      score(Label(u"lblVorhersagen"_s, band.rightEnd)), band_(band) {
+      answer(BandButton(u"cmdAntworten"_s, u"OK"_s, u"Antwort geben (Eingabetaste)"_s, this)),
+      empty(BandButton(u"cmdLeer"_s, u"leer"_s,
+                       u"Dieser Aufruf bearbeitet keinen Platz (Taste L)"_s, this)),
+      goOn(BandButton(u"cmdFrageWeiter"_s, u"Weiter"_s, u"Der Lauf geht weiter (Eingabetaste)"_s,
+                      this)),
+      verdict(BandLabel(u"lblUrteil"_s, band.rightEnd)),
+      score(BandLabel(u"lblVorhersagen"_s, band.rightEnd)), band_(band) {
     setObjectName(u"fraFrage"_s);
     setAccessibleName(u"Frage"_s);
     // Bold alone, so the size follows the band's zoom.
