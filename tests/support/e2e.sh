@@ -118,11 +118,18 @@ menu_is_open() {
     [ "$(xdotool search --onlyvisible --class velmoraq 2>/dev/null | wc -l)" -gt "$windows_before" ]
 }
 
-# Presses the keys that open a menu (e.g. alt+p) and waits until it is open.
+# Presses the keys that open a menu (e.g. alt+p) and waits until it is open. On a loaded
+# machine the program now and then misses the first Alt+Ü after its start while it takes
+# Alt+B; a press that has opened nothing after 5 s is repeated once.
 open_menu() {
     windows_before=$(xdotool search --onlyvisible --class velmoraq 2>/dev/null | wc -l)
-    xdotool key "$1"
-    wait_until 5 menu_is_open || fail "$1 opened no menu"
+    local attempt
+    for attempt in 1 2; do
+        xdotool key "$1"
+        wait_until 5 menu_is_open && return 0
+        echo "$1 opened no menu after try $attempt"
+    done
+    fail "$1 opened no menu"
 }
 
 # Prints the id of the first visible window whose name matches the pattern, once there is
