@@ -20,13 +20,6 @@ start_accessibility_bus
 home=$(mktemp -d)
 trap 'kill "$bus" 2>/dev/null; rm -rf "$home"' EXIT
 
-# The whole text of the label that shows and begins with the text given, or nothing.
-label_starting() {
-    /usr/bin/python3 "$here/support/accessible.py" starting Velmoraq "$1" 2>/dev/null
-}
-shows_label() {
-    [ "$(label_starting "$1")" = "$1" ]
-}
 
 start_program env HOME="$home" XDG_CONFIG_HOME="$home/.config" "$binary"
 wait_until 10 window_is_still || fail "the window did not settle after the start"

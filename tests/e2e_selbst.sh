@@ -22,13 +22,6 @@ start_accessibility_bus
 home=$(mktemp -d)
 trap 'kill "$bus" 2>/dev/null; rm -rf "$home"' EXIT
 
-# The whole text of the label that shows and begins with the text given, or nothing.
-label_starting() {
-    /usr/bin/python3 "$here/support/accessible.py" starting Velmoraq "$1" 2>/dev/null
-}
-shows_label() {
-    [ "$(label_starting "$1")" = "$1" ]
-}
 # Waits until the bar asks `question`, then presses `keys`.
 answer() {
     local question=$1

@@ -21,10 +21,6 @@ start_accessibility_bus
 home=$(mktemp -d)
 trap 'kill "$bus" 2>/dev/null; rm -rf "$home"' EXIT
 
-# The whole text of the label that shows and begins with the text given, or nothing.
-label_starting() {
-    /usr/bin/python3 "$here/support/accessible.py" starting Velmoraq "$1" 2>/dev/null
-}
 csv_written() {
     [ -s "$home/reihe.csv" ]
 }

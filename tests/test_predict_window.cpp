@@ -5,6 +5,7 @@
 #include "control/SteeringBand.h"
 #include "practice/Quiz.h"
 #include "support/AccessibilityBus.h"
+#include "support/BandTexts.h"
 #include "support/HelpFixture.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
@@ -130,17 +131,6 @@ QWidget* Focused(frmVelmoraq& f) {
 
 void Key(frmVelmoraq& f, Qt::Key key) {
     QTest::keyClick(Focused(f), key);
-}
-
-QString BandText(frmVelmoraq& f, const char* name) {
-    return f.steering->findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
-QStringList Said;
-void RecordNames(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::NameChanged && event->object())
-        Said.append(event->object()->objectName() + u'=' +
-                    event->accessibleInterface()->text(QAccessible::Name));
 }
 
 } // namespace

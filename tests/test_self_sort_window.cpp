@@ -10,6 +10,7 @@
 #include "exercise/ActionBar.h"
 #include "exercise/SelfSort.h"
 #include "support/AccessibilityBus.h"
+#include "support/BandTexts.h"
 #include "support/RunDriver.h"
 #include "support/TestWindow.h"
 #include "trace/Solve.h"
@@ -37,10 +38,6 @@ QWidget* Focused(frmVelmoraq& f) {
 void Key(frmVelmoraq& f, Qt::Key key) {
     QTest::keyClick(Focused(f), key);
     Settle();
-}
-
-QString BandText(frmVelmoraq& f, const char* name) {
-    return f.steering->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
 const trace::Choice& Waiting(frmVelmoraq& f) {
@@ -98,13 +95,6 @@ QStringList TimelineOf(const frmVelmoraq& f) {
                          .arg(marking.stage.TauschZahl));
     }
     return lines;
-}
-
-QStringList Said;
-void RecordNames(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::NameChanged && event->object())
-        Said.append(event->object()->objectName() + u'=' +
-                    event->accessibleInterface()->text(QAccessible::Name));
 }
 
 } // namespace

@@ -118,6 +118,16 @@ menu_is_open() {
     [ "$(xdotool search --onlyvisible --class velmoraq 2>/dev/null | wc -l)" -gt "$windows_before" ]
 }
 
+# The whole text of a label of the program that shows and begins with the text given, or
+# nothing; read through the accessibility tree (needs start_accessibility_bus).
+label_starting() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" starting Velmoraq "$1" \
+        2>/dev/null
+}
+shows_label() {
+    [ "$(label_starting "$1")" = "$1" ]
+}
+
 # Presses the keys that open a menu (e.g. alt+p) and waits until it is open. On a loaded
 # machine the program now and then misses the first Alt+Ü after its start while it takes
 # Alt+B; a press that has opened nothing after 5 s is repeated once.
