@@ -5,24 +5,11 @@
 
 #include "trace/Display.h"
 #include "ui/Colour.h"
+#include "ui/WindowPalette.h"
 
 namespace calls {
 
 namespace {
-
-QPalette WindowPalette(QColor face, QColor selection) {
-    QPalette palette;
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, face);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Highlight, selection);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
 
 // The current call in yellow as the marked row, finished calls in the orange of a finished
 // run's cells; the texts black, where the marked row's red would fall short of 4.5 : 1.
@@ -36,7 +23,7 @@ CallsLook Designed() {
             .current = {ui::ToQColor(ui::Yellow), Qt::black, 3},
             .finished = {ui::ToQColor(trace::Finished), Qt::black, 1},
             .pivotMark = QColor(0x00, 0x00, 0xFF),
-            .palette = WindowPalette(QColor(0xEF, 0xEF, 0xEF), QColor(0x00, 0x3A, 0x80))};
+            .palette = ui::WindowPalette(QColor(0xEF, 0xEF, 0xEF), QColor(0x00, 0x3A, 0x80))};
 }
 
 // As the listing in high contrast: the current call yellow on black, like the marked row;
@@ -51,7 +38,7 @@ CallsLook High() {
             .current = {Qt::black, ui::ToQColor(ui::Yellow), 4},
             .finished = {ui::ToQColor(trace::Finished), Qt::black, 2},
             .pivotMark = QColor(),
-            .palette = WindowPalette(Qt::white, Qt::black)};
+            .palette = ui::WindowPalette(Qt::white, Qt::black)};
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "series/SeriesLook.h"
 
+#include "ui/WindowPalette.h"
+
 #include <array>
 #include <cmath>
 
@@ -44,20 +46,9 @@ QColor ReferenceColour(bool highContrast) {
 }
 
 QPalette SeriesPalette(bool highContrast) {
-    const QColor face = highContrast ? QColor(Qt::white) : QColor(0xEF, 0xEF, 0xEF);
-    QPalette palette;
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, face);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Highlight,
-                     highContrast ? QColor(Qt::black) : QColor(0x00, 0x3A, 0x80));
-    palette.setColor(QPalette::HighlightedText,
-                     highContrast ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
-    return palette;
+    if (highContrast)
+        return ui::WindowPalette(Qt::white, Qt::black, QColor(0xFF, 0xFF, 0x00));
+    return ui::WindowPalette(QColor(0xEF, 0xEF, 0xEF), QColor(0x00, 0x3A, 0x80));
 }
 
 double ContrastRatio(QColor one, QColor other) {
