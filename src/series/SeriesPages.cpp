@@ -84,19 +84,6 @@ private:
     std::vector<double> widths_;
 };
 
-sheet::Block TextBlock(const sheet::PageUnits& units, double width, const QFont& font,
-                       const QString& text, double spaceBefore) {
-    const sheet::WrappedText wrapped(units, font, text, width);
-    sheet::Block block;
-    block.height = wrapped.Height();
-    block.spaceBefore = spaceBefore;
-    block.paint = [wrapped](QPainter& painter, double top) {
-        painter.setPen(Qt::black);
-        wrapped.Paint(painter, QPointF(0, top));
-    };
-    return block;
-}
-
 std::vector<sheet::Block> TableBlocks(const std::shared_ptr<const TableColumns>& columns,
                                       const std::vector<QStringList>& rows, double spaceBefore) {
     const QStringList titles = SeriesTableModel::Titles();
@@ -135,8 +122,8 @@ void PaintSeries(QPagedPaintDevice& device, const SeriesPrint& print) {
         rows.push_back(SeriesTableModel::Texts(line));
     const auto columns = std::make_shared<const TableColumns>(units, width, rows);
 
-    sheet::Block title = TextBlock(units, width, units.Sans(16, true), Title, 0);
-    sheet::Block plan = TextBlock(units, width, units.Sans(10), print.plan, units.Mm(2));
+    sheet::Block title = sheet::TextBlock(units, width, units.Sans(16, true), Title, 0);
+    sheet::Block plan = sheet::TextBlock(units, width, units.Sans(10), print.plan, units.Mm(2));
     sheet::Block chart;
     chart.height = units.Mm(ChartHeightMm);
     chart.spaceBefore = units.Mm(3);

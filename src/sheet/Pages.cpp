@@ -195,6 +195,19 @@ void WrappedText::Paint(QPainter& painter, QPointF topLeft) const {
     layout_->draw(&painter, topLeft);
 }
 
+Block TextBlock(const PageUnits& units, double width, const QFont& font, const QString& text,
+                double spaceBefore) {
+    const WrappedText wrapped(units, font, text, width);
+    Block block;
+    block.height = wrapped.Height();
+    block.spaceBefore = spaceBefore;
+    block.paint = [wrapped](QPainter& painter, double top) {
+        painter.setPen(Qt::black);
+        wrapped.Paint(painter, QPointF(0, top));
+    };
+    return block;
+}
+
 PagePainter::PagePainter(QPagedPaintDevice& device) : device_(device), painter_(&device) {}
 
 void PagePainter::Paint(const std::vector<Block>& blocks, const QString& footer) {

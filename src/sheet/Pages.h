@@ -64,6 +64,10 @@ struct Block {
     std::shared_ptr<const Block> headOnNewPage;
 };
 
+// A block of black text wrapped into `width`.
+Block TextBlock(const PageUnits& units, double width, const QFont& font, const QString& text,
+                double spaceBefore = 0);
+
 // Paints documents one after another on the device's pages. Each document begins a page, is
 // laid out top to bottom, and numbers its own pages in its footer.
 class PagePainter {

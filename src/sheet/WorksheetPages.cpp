@@ -57,19 +57,6 @@ QString WithSeed(const QString& text, const Worksheet& sheet) {
     return u"%1 (Saat %2)"_s.arg(text).arg(*sheet.seed);
 }
 
-Block TextBlock(const PageUnits& units, double width, const QFont& font, const QString& text,
-                double spaceBefore = 0) {
-    const WrappedText wrapped(units, font, text, width);
-    Block block;
-    block.height = wrapped.Height();
-    block.spaceBefore = spaceBefore;
-    block.paint = [wrapped](QPainter& painter, double top) {
-        painter.setPen(Qt::black);
-        wrapped.Paint(painter, QPointF(0, top));
-    };
-    return block;
-}
-
 Block Heading(const PageUnits& units, double width, const QString& text) {
     Block block = TextBlock(units, width, units.Sans(10.5, true), text, units.Mm(4));
     block.height += units.Mm(1.2);
