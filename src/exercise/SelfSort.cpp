@@ -295,21 +295,8 @@ bool SelfSort::Takes(int key) const {
     // swallowed: it would otherwise pause the run as "Nächster Schritt" does.
     if (choice_ == nullptr && (finished_ || solved_))
         return false;
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_T:
-    case Qt::Key_N:
-    case Qt::Key_W:
-    case Qt::Key_F:
-        return true;
-    default:
-        return key >= Qt::Key_0 && key <= Qt::Key_9;
-    }
+    return IsPlaceKey(key) || key == Qt::Key_T || key == Qt::Key_N || key == Qt::Key_W ||
+           key == Qt::Key_F;
 }
 
 void SelfSort::Press(QObject*, int key, const QString&) {

@@ -20,6 +20,20 @@ LearnerInput::~LearnerInput() {
     qApp->removeEventFilter(this);
 }
 
+bool LearnerInput::IsPlaceKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return key >= Qt::Key_0 && key <= Qt::Key_9;
+    }
+}
+
 bool LearnerInput::TypedBy(QObject*, int) const {
     return false;
 }

@@ -22,6 +22,10 @@ public:
     ~LearnerInput() override;
 
 protected:
+    // The keys every activity takes while it waits: Left/Right, Home/End, Enter and the digits.
+    // Space, PageUp/PageDown, the menu items and Esc keep their meaning.
+    static bool IsPlaceKey(int key);
+
     // The activity is on the screen and waits for the learner.
     virtual bool OnScreen() const = 0;
     // The key, without Ctrl, Alt or Shift, is one of the activity's keys now.

@@ -339,21 +339,8 @@ bool Quiz::OnScreen() const {
 }
 
 bool Quiz::Takes(int key) const {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_J:
-    case Qt::Key_N:
-    case Qt::Key_L:
-        return true;
-    default:
-        return key >= Qt::Key_0 && key <= Qt::Key_9;
-    }
+    return IsPlaceKey(key) || key == Qt::Key_Backspace || key == Qt::Key_J || key == Qt::Key_N ||
+           key == Qt::Key_L;
 }
 
 void Quiz::Press(QObject* watched, int key, const QString& text) {
